@@ -1,0 +1,30 @@
+#include "platform/programinfo.h"
+#include "platform/qt/qtclock.h"
+#include "platform/qt/qtdialogs.h"
+#include "platform/qt/qtsound.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "shell/ui/opening.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QStyleFactory>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(tarnwick::ProgramInfo::title());
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+
+    tarnwick::QtDialogs dialogs;
+    tarnwick::QtSound sound;
+    tarnwick::QtClock clock;
+    tarnwick::ClockRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()),
+                                 [&clock] { return clock.secondsSinceMidnight(); });
+    tarnwick::Services services{QApplication::applicationDirPath(), dialogs, sound, clock, random};
+
+    tarnwick::Opening opening(services);
+    opening.show();
+    return app.exec();
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "match/engine/declare.h"
+#include "match/engine/matchstate.h"
+#include "shell/data/sharedtypes.h"
+
+#include <functional>
+
+namespace tarnwick {
+
+class Random;
+class Sound;
+class Clock;
+
+// What the end of a match hands to the competition bookkeeping. Each call reads the state as it
+// stands at that moment (outcome, displayed names and goals, shoot-out goals, venue, attendance,
+// match number). The friendly needs none; the competitions fill it in.
+class MatchBookkeeping {
+public:
+    virtual ~MatchBookkeeping() = default;
+    virtual void StoreScorer(const MatchState& match) = 0;
+    virtual void StoreResult(const MatchState& match) = 0;
+    virtual void StoreLeagueResult(const MatchState& match) = 0;
+};
+
+class NoBookkeeping : public MatchBookkeeping {
+public:
+    void StoreScorer(const MatchState&) override {}
+    void StoreResult(const MatchState&) override {}
+    void StoreLeagueResult(const MatchState&) override {}
+};
+
+// What the match window is set up from.
+struct MatchSetup {
+    TeamSheet team1;
+    TeamSheet team2;
+    MatchSettings settings; // in a competition only its simulation type is used
+    CompetitionMode mode = CompetitionMode::Friendly;
+    int matchNumber = 0;
+    QString programFolder; // for the stadium list of a competition match
+};
+
+// The match engine of one match window: live minute by minute, shoot-outs, instant result and
+// the end of the match. It never touches a widget: the window renders state() and forwards its
+// events; changed() is called whenever the window must repaint before the engine goes on (the
+// goal pause).
+class MatchEngine {
+public:
+    MatchEngine(Random& random, Sound& sound, Clock& clock, MatchBookkeeping& bookkeeping,
+                Declare& declare = Declare::instance());
+
+    MatchState& state() { return m_state; }
+    const MatchState& state() const { return m_state; }
+    void setChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
+
+    // Set-up when the window is created (Form_Load), then the team-sheet lists and number.
+    void Setup(const MatchSetup& setup);
+    void Reset();
+    void LeagueVenue(const QString& programFolder);
+
+    // Events the window forwards.
+    void Timer1_Timer();
+    void halftime_Click();
+    void kick_Click();
+    void nextshot_Click();
+    void instant_Click();
+
+    // The window is closing: a running minute stops after its pause and nothing more happens.
+    void Abandon() { m_alive = false; }
+    bool alive() const { return m_alive; }
+    bool minuteRunning() const { return m_minuteRunning; }
+
+    // The match operations.
+    void MainFunction();
+    void TimeCheck();
+    void ShowResult();
+    void PenResult();
+    void CalculationMain();
+    void PauseFunction();
+    void SwapData();
+    void PenaltyCall();
+    void InstantMain();
+    void InstantScores();
+    void InstantPenalty();
+    void CommentaryMain();
+    void AfterShot();
+    void AfterFoul();
+    void BreakPosition();
+
+    // The adding rules of the two lists.
+    void say(const QString& line);          // CommentaryList
+    void addSummary(const QString& line);   // SummaryList, through the SummaryLine
+    // The side in possession (0 or 1), or -1 when neither marker is green.
+    int sideInPossession() const;
+    // MatchClock text for the current minute and second: "09:05", "105:00".
+    static QString clockText(int minute, int second);
+
+private:
+    void notifyChanged();
+
+    MatchState m_state;
+    Random& m_random;
+    Sound& m_sound;
+    Clock& m_clock;
+    MatchBookkeeping& m_bookkeeping;
+    Declare& m_declare;
+    std::function<void()> m_changed;
+    bool m_alive = true;
+    bool m_minuteRunning = false;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,55 @@
+#include "platform/qt/qtdialogs.h"
+
+#include "platform/programinfo.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace tarnwick {
+
+Answer QtDialogs::message(const QString& text, MessageStyle style)
+{
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QMessageBox box(parent);
+    box.setWindowTitle(ProgramInfo::title());
+    box.setText(text);
+    switch (style) {
+    case MessageStyle::Information:
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageStyle::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageStyle::YesNo:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    }
+    const int result = box.exec();
+    if (style != MessageStyle::YesNo)
+        return Answer::Ok;
+    return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+QString qtFilterFrom(const QString& filter)
+{
+    const qsizetype bar = filter.indexOf(u'|');
+    return bar < 0 ? filter : filter.left(bar);
+}
+
+QString QtDialogs::saveFileName(const QString& title, const QString& proposedName,
+                                const QString& filter)
+{
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    return QFileDialog::getSaveFileName(parent, title, proposedName, qtFilterFrom(filter));
+}
+
+} // namespace tarnwick

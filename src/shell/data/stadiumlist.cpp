@@ -1,0 +1,41 @@
+#include "shell/data/stadiumlist.h"
+
+#include "shell/data/unicodetextfile.h"
+
+#include <QDir>
+
+namespace tarnwick {
+
+QString StadiumList::path(const QString& programFolder)
+{
+    return QDir(programFolder).filePath(QStringLiteral("stadiums.twk"));
+}
+
+StadiumList StadiumList::read(const QString& path)
+{
+    LineReader in(path);
+    const int countLine = in.lineNumber();
+    const int count = in.nextInt("the number of stadiums");
+    if (count < 0)
+        in.fail(countLine, QStringLiteral("the number of stadiums is negative"));
+    StadiumList list;
+    for (int i = 0; i < count; ++i) {
+        StadiumRecord s;
+        s.homeTeam = in.next("a stadium's home team");
+        s.name = in.next("a stadium name");
+        s.city = in.next("a stadium's city or country");
+        s.capacity = in.next("a stadium's capacity");
+        list.stadiums.append(s);
+    }
+    return list;
+}
+
+void StadiumList::write(const QString& path) const
+{
+    QStringList lines{QString::number(stadiums.size())};
+    for (const StadiumRecord& s : stadiums)
+        lines << s.homeTeam << s.name << s.city << s.capacity;
+    UnicodeTextFile::writeLines(path, lines);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,161 @@
+#include "shell/data/unicodetextfile.h"
+
+#include "platform/fileerror.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tarnwick {
+
+namespace UnicodeTextFile {
+
+bool exists(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+QByteArray encode(const QStringList& lines)
+{
+    QByteArray out;
+    out.append('\xFF').append('\xFE');
+    for (const QString& line : lines) {
+        const QString text = line + QStringLiteral("\r\n");
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            out.append(static_cast<char>(u & 0xFF)).append(static_cast<char>(u >> 8));
+        }
+    }
+    return out;
+}
+
+QStringList decode(const QByteArray& bytes, const QString& path)
+{
+    if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
+        static_cast<unsigned char>(bytes[1]) != 0xFE)
+        throw FileError(path, 0, QStringLiteral("it is not a UTF-16 text file (no byte-order mark)"));
+    if (bytes.size() % 2 != 0)
+        throw FileError(path, 0, QStringLiteral("it ends in the middle of a character"));
+
+    QStringList lines;
+    QString current;
+    int lineNo = 1;
+    const auto unitAt = [&](qsizetype i) {
+        return static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                     (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    };
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 2; i < n; i += 2) {
+        const char16_t u = unitAt(i);
+        if (QChar::isHighSurrogate(u)) {
+            if (i + 2 >= n || !QChar::isLowSurrogate(unitAt(i + 2)))
+                throw FileError(path, lineNo, QStringLiteral("it holds broken UTF-16 text"));
+            current.append(QChar(u)).append(QChar(unitAt(i + 2)));
+            i += 2;
+            continue;
+        }
+        if (QChar::isLowSurrogate(u))
+            throw FileError(path, lineNo, QStringLiteral("it holds broken UTF-16 text"));
+        if (u == u'\n') {
+            // A line ends at LF; the CR before it belongs to the line end, not the value.
+            if (current.endsWith(QChar(u'\r')))
+                current.chop(1);
+            lines.append(current);
+            current.clear();
+            ++lineNo;
+            continue;
+        }
+        current.append(QChar(u));
+    }
+    // A last line without its CR LF still counts; a file ending in CR LF yields no empty value.
+    if (!current.isEmpty())
+        lines.append(current);
+    return lines;
+}
+
+QStringList readLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(path, 0, QStringLiteral("it cannot be opened (%1)").arg(file.errorString()));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    return decode(bytes, path);
+}
+
+void writeLines(const QString& path, const QStringList& lines)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(path, 0, QStringLiteral("it cannot be written (%1)").arg(file.errorString()));
+    const QByteArray bytes = encode(lines);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw FileError(path, 0, QStringLiteral("it cannot be written (%1)").arg(file.errorString()));
+}
+
+void remove(const QString& path)
+{
+    QFile file(path);
+    if (file.exists() && !file.remove())
+        throw FileError(path, 0, QStringLiteral("it cannot be deleted (%1)").arg(file.errorString()));
+}
+
+} // namespace UnicodeTextFile
+
+bool parseNumber(const QString& text, double* value)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (ok && value)
+        *value = v;
+    return ok;
+}
+
+bool parseInt(const QString& text, int* value)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (ok && value)
+        *value = v;
+    return ok;
+}
+
+LineReader::LineReader(QStringList lines, QString path) : m_lines(std::move(lines)), m_path(std::move(path))
+{
+}
+
+LineReader::LineReader(const QString& path) : LineReader(UnicodeTextFile::readLines(path), path) {}
+
+void LineReader::fail(int line, const QString& reason) const
+{
+    throw FileError(m_path, line, reason);
+}
+
+QString LineReader::next(const char* what)
+{
+    if (atEnd())
+        fail(lineNumber(), QStringLiteral("the file ends where %1 was expected").arg(QLatin1String(what)));
+    return m_lines[m_next++];
+}
+
+int LineReader::nextInt(const char* what)
+{
+    const int line = lineNumber();
+    const QString text = next(what);
+    int v = 0;
+    if (!parseInt(text, &v))
+        fail(line, QStringLiteral("%1 \"%2\" is not a whole number").arg(QLatin1String(what), text));
+    return v;
+}
+
+double LineReader::nextNumber(const char* what)
+{
+    const int line = lineNumber();
+    const QString text = next(what);
+    double v = 0;
+    if (!parseNumber(text, &v))
+        fail(line, QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), text));
+    return v;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,173 @@
+#include "shell/ui/opening.h"
+
+#include "platform/dialogs.h"
+#include "platform/programinfo.h"
+#include "shell/ui/settings.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace tarnwick {
+
+namespace {
+
+// Paints the opening picture behind the labels, scaled to the window.
+class Backdrop : public QWidget {
+public:
+    explicit Backdrop(QWidget* parent) : QWidget(parent), m_svg(QStringLiteral(":/opening.svg")) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        m_svg.render(&p, rect());
+    }
+
+private:
+    QSvgRenderer m_svg;
+};
+
+QLabel* makeLabel(const QString& text, QWidget* parent, int pointSize, bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setPointSize(pointSize);
+    f.setBold(bold);
+    label->setFont(f);
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+Opening::Opening(Services& services, QWidget* parent) : QMainWindow(parent), m_services(services)
+{
+    setWindowTitle(ProgramInfo::titleWithVersion());
+    setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+
+    auto* backdrop = new Backdrop(this);
+    auto* grid = new QGridLayout(backdrop);
+    grid->setContentsMargins(32, 24, 32, 32);
+    Label1 = makeLabel(ProgramInfo::titleWithVersion(), backdrop, 30, true);
+    Label2 = makeLabel(tr("Programming and Design"), backdrop, 11, true);
+    Label3 = makeLabel(tr("The Tarnwick team"), backdrop, 11, false);
+    Label4 = makeLabel(tr("League/Tournament"), backdrop, 11, true);
+    league = makeLabel(kNoCompetition, backdrop, 13, false);
+    league->setAccessibleName(tr("League/Tournament"));
+    mode = new QLabel(competitionModeText(CompetitionMode::Friendly), backdrop);
+    mode->hide();
+    grid->addWidget(Label1, 0, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    grid->addWidget(Label2, 2, 0);
+    grid->addWidget(Label3, 3, 0);
+    grid->addWidget(Label4, 2, 1);
+    grid->addWidget(league, 3, 1);
+    setCentralWidget(backdrop);
+
+    buildMenus();
+    resize(720, 450);
+}
+
+void Opening::buildMenus()
+{
+    const auto add = [this](QMenu* menu, const QString& caption, void (Opening::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    FileMenu = menuBar()->addMenu(tr("&Play"));
+    MatchMenu = add(FileMenu, tr("&Single Match"), &Opening::MatchMenu_Click);
+    KnockLoad = add(FileMenu, tr("&Knock Out"), &Opening::KnockLoad_Click);
+    LegLoad = add(FileMenu, tr("&League"), &Opening::LegLoad_Click);
+    FileMenu->addSeparator();
+    ExitMenu = add(FileMenu, tr("E&xit"), &Opening::ExitMenu_Click);
+
+    EditMenu = menuBar()->addMenu(tr("&Editors"));
+    TeamMenu = add(EditMenu, tr("&Team Editor"), &Opening::TeamMenu_Click);
+    StadMenu = add(EditMenu, tr("&Stadium Editor"), &Opening::StadMenu_Click);
+    LegMenu = add(EditMenu, tr("&Championship Editor"), &Opening::LegMenu_Click);
+
+    StatMenu = menuBar()->addMenu(tr("&Statistics"));
+    ScorerMenu = add(StatMenu, tr("&Top Scorers"), &Opening::ScorerMenu_Click);
+    LeagueMenu = add(StatMenu, tr("&League Table"), &Opening::LeagueMenu_Click);
+    LegRes = add(StatMenu, tr("&Match Results"), &Opening::LegRes_Click);
+    KnockChart = add(StatMenu, tr("&Knock Out Table"), &Opening::KnockChart_Click);
+    StatMenu->setEnabled(false);
+
+    HelpMenu = menuBar()->addMenu(tr("&Help"));
+    ReadMenu = add(HelpMenu, tr("&Contents"), &Opening::ReadMenu_Click);
+    HistMenu = add(HelpMenu, tr("&History"), &Opening::HistMenu_Click);
+}
+
+void Opening::setCompetition(CompetitionMode newMode)
+{
+    m_competition.mode = newMode;
+    m_competition.name = kNoCompetition;
+    mode->setText(competitionModeText(newMode));
+    league->setText(kNoCompetition);
+}
+
+void Opening::MatchMenu_Click()
+{
+    setCompetition(CompetitionMode::Friendly);
+    StatMenu->setEnabled(false);
+    Settings settings(m_services, m_competition, this);
+    settings.exec();
+}
+
+void Opening::LegLoad_Click()
+{
+    setCompetition(CompetitionMode::League);
+    StatMenu->setEnabled(true);
+    KnockChart->setVisible(false);
+    LeagueMenu->setVisible(true);
+}
+
+void Opening::KnockLoad_Click()
+{
+    setCompetition(CompetitionMode::KnockOut);
+    StatMenu->setEnabled(true);
+    LeagueMenu->setVisible(false);
+    KnockChart->setVisible(true);
+}
+
+void Opening::ExitMenu_Click()
+{
+    QApplication::quit();
+}
+
+// The editors and the statistics views arrive with the competitions and editors.
+void Opening::TeamMenu_Click() {}
+void Opening::StadMenu_Click() {}
+void Opening::LegMenu_Click() {}
+void Opening::ScorerMenu_Click() {}
+void Opening::LeagueMenu_Click() {}
+void Opening::LegRes_Click() {}
+void Opening::KnockChart_Click() {}
+
+void Opening::ReadMenu_Click()
+{
+    m_services.dialogs.message(tr("Read the file 'Help.htm' in your Tarnwick folder for help."),
+                               MessageStyle::Information);
+}
+
+void Opening::HistMenu_Click()
+{
+    m_services.dialogs.message(tr("Read the file 'History.txt' in your Tarnwick folder for history."),
+                               MessageStyle::Information);
+}
+
+void Opening::closeEvent(QCloseEvent* event)
+{
+    // Closing the opening window ends the program at once, like Exit.
+    event->accept();
+    QApplication::quit();
+}
+
+} // namespace tarnwick
