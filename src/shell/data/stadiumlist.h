@@ -18,6 +18,7 @@ struct StadiumRecord {
 struct StadiumList {
     QList<StadiumRecord> stadiums;
 
+    bool operator==(const StadiumList&) const = default;
     static QString path(const QString& programFolder);
     // Reads exactly the counted records; lines after them are not read. Throws FileError for a
     // count that is not a number or a file that ends before its count.
