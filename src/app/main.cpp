@@ -13,6 +13,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The pictures live in the UI library, a static library: its resources need an explicit start.
+    Q_INIT_RESOURCE(assets);
     QApplication::setApplicationName(tarnwick::ProgramInfo::title());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));

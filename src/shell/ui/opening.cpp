@@ -62,12 +62,21 @@ Opening::Opening(Services& services, QWidget* parent) : QMainWindow(parent), m_s
     league->setAccessibleName(tr("League/Tournament"));
     mode = new QLabel(competitionModeText(CompetitionMode::Friendly), backdrop);
     mode->hide();
-    grid->addWidget(Label1, 0, 0, 1, 2);
+    // The credit and competition lines sit on a dark band so they read on the grass.
+    auto* band = new QWidget(backdrop);
+    band->setObjectName(QStringLiteral("band"));
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setStyleSheet(
+        QStringLiteral("#band { background: rgba(10, 25, 40, 150); border-radius: 8px; }"));
+    auto* bandGrid = new QGridLayout(band);
+    bandGrid->setHorizontalSpacing(120);
+    bandGrid->addWidget(Label2, 0, 0);
+    bandGrid->addWidget(Label3, 1, 0);
+    bandGrid->addWidget(Label4, 0, 1);
+    bandGrid->addWidget(league, 1, 1);
+    grid->addWidget(Label1, 0, 0);
     grid->setRowStretch(1, 1);
-    grid->addWidget(Label2, 2, 0);
-    grid->addWidget(Label3, 3, 0);
-    grid->addWidget(Label4, 2, 1);
-    grid->addWidget(league, 3, 1);
+    grid->addWidget(band, 2, 0, Qt::AlignHCenter);
     setCentralWidget(backdrop);
 
     buildMenus();
