@@ -8,7 +8,10 @@ static QString describe(const QString& path, int line, const QString& reason)
 {
     const QString where = QDir::toNativeSeparators(path);
     if (line > 0)
-        return QStringLiteral("The file '%1' cannot be used (line %2): %3.").arg(where).arg(line).arg(reason);
+        return QStringLiteral("The file '%1' cannot be used (line %2): %3.")
+            .arg(where)
+            .arg(line)
+            .arg(reason);
     return QStringLiteral("The file '%1' cannot be used: %2.").arg(where, reason);
 }
 

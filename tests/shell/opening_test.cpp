@@ -2,10 +2,10 @@
 #include "shell/ui/opening.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QApplication>
 #include <QProcess>
 #include <QTimer>
 

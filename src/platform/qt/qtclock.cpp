@@ -17,7 +17,8 @@ void QtClock::wait(double seconds)
         return;
     // A timer on a monotonic clock: midnight during the wait does not change its length.
     QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &loop,
+                       &QEventLoop::quit);
     loop.exec();
 }
 

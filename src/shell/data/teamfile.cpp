@@ -1,7 +1,7 @@
 #include "shell/data/teamfile.h"
 
-#include "shell/data/unicodetextfile.h"
 #include "platform/folderlisting.h"
+#include "shell/data/unicodetextfile.h"
 
 #include <QDir>
 
@@ -50,16 +50,19 @@ TeamFile TeamFile::read(const QString& path)
     const int skillLine = in.lineNumber();
     team.teamSkill = in.next("the team skill");
     if (!parseNumber(team.teamSkill, nullptr))
-        in.fail(skillLine, QStringLiteral("the team skill \"%1\" is not a number").arg(team.teamSkill));
+        in.fail(skillLine,
+                QStringLiteral("the team skill \"%1\" is not a number").arg(team.teamSkill));
     while (!in.atEnd()) {
         if (in.remaining() < 3)
-            in.fail(in.lineNumber(), QStringLiteral("the last player is incomplete (a player takes three lines)"));
+            in.fail(in.lineNumber(),
+                    QStringLiteral("the last player is incomplete (a player takes three lines)"));
         PlayerRecord p;
         p.name = in.next("a player name");
         const int line = in.lineNumber();
         p.skill = in.next("a player skill");
         if (!parseNumber(p.skill, nullptr))
-            in.fail(line, QStringLiteral("the skill \"%1\" of %2 is not a number").arg(p.skill, p.name));
+            in.fail(line,
+                    QStringLiteral("the skill \"%1\" of %2 is not a number").arg(p.skill, p.name));
         p.position = in.next("a position");
         team.players.append(p);
     }

@@ -33,7 +33,8 @@ QStringList decode(const QByteArray& bytes, const QString& path)
 {
     if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
         static_cast<unsigned char>(bytes[1]) != 0xFE)
-        throw FileError(path, 0, QStringLiteral("it is not a UTF-16 text file (no byte-order mark)"));
+        throw FileError(path, 0,
+                        QStringLiteral("it is not a UTF-16 text file (no byte-order mark)"));
     if (bytes.size() % 2 != 0)
         throw FileError(path, 0, QStringLiteral("it ends in the middle of a character"));
 
@@ -77,7 +78,8 @@ QStringList readLines(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(path, 0, QStringLiteral("it cannot be opened (%1)").arg(file.errorString()));
+        throw FileError(path, 0,
+                        QStringLiteral("it cannot be opened (%1)").arg(file.errorString()));
     const QByteArray bytes = file.readAll();
     file.close();
     return decode(bytes, path);
@@ -87,17 +89,20 @@ void writeLines(const QString& path, const QStringList& lines)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw FileError(path, 0, QStringLiteral("it cannot be written (%1)").arg(file.errorString()));
+        throw FileError(path, 0,
+                        QStringLiteral("it cannot be written (%1)").arg(file.errorString()));
     const QByteArray bytes = encode(lines);
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(path, 0, QStringLiteral("it cannot be written (%1)").arg(file.errorString()));
+        throw FileError(path, 0,
+                        QStringLiteral("it cannot be written (%1)").arg(file.errorString()));
 }
 
 void remove(const QString& path)
 {
     QFile file(path);
     if (file.exists() && !file.remove())
-        throw FileError(path, 0, QStringLiteral("it cannot be deleted (%1)").arg(file.errorString()));
+        throw FileError(path, 0,
+                        QStringLiteral("it cannot be deleted (%1)").arg(file.errorString()));
 }
 
 } // namespace UnicodeTextFile
@@ -120,7 +125,8 @@ bool parseInt(const QString& text, int* value)
     return ok;
 }
 
-LineReader::LineReader(QStringList lines, QString path) : m_lines(std::move(lines)), m_path(std::move(path))
+LineReader::LineReader(QStringList lines, QString path)
+    : m_lines(std::move(lines)), m_path(std::move(path))
 {
 }
 
@@ -134,7 +140,8 @@ void LineReader::fail(int line, const QString& reason) const
 QString LineReader::next(const char* what)
 {
     if (atEnd())
-        fail(lineNumber(), QStringLiteral("the file ends where %1 was expected").arg(QLatin1String(what)));
+        fail(lineNumber(),
+             QStringLiteral("the file ends where %1 was expected").arg(QLatin1String(what)));
     return m_lines[m_next++];
 }
 
@@ -144,7 +151,8 @@ int LineReader::nextInt(const char* what)
     const QString text = next(what);
     int v = 0;
     if (!parseInt(text, &v))
-        fail(line, QStringLiteral("%1 \"%2\" is not a whole number").arg(QLatin1String(what), text));
+        fail(line,
+             QStringLiteral("%1 \"%2\" is not a whole number").arg(QLatin1String(what), text));
     return v;
 }
 

@@ -168,8 +168,9 @@ void Opening::ReadMenu_Click()
 
 void Opening::HistMenu_Click()
 {
-    m_services.dialogs.message(tr("Read the file 'History.txt' in your Tarnwick folder for history."),
-                               MessageStyle::Information);
+    m_services.dialogs.message(
+        tr("Read the file 'History.txt' in your Tarnwick folder for history."),
+        MessageStyle::Information);
 }
 
 void Opening::closeEvent(QCloseEvent* event)

@@ -123,8 +123,8 @@ TEST(PositionCode, Groups)
 {
     using G = PositionCode::Group;
     const std::pair<const char*, G> cases[] = {
-        {"GK", G::Goalkeeper}, {"DFL", G::Defender}, {"DFC", G::Defender},
-        {"MFR", G::Midfielder}, {"FDC", G::Forward}, {"", G::None}, {"FD", G::None}, {"gk", G::None},
+        {"GK", G::Goalkeeper}, {"DFL", G::Defender}, {"DFC", G::Defender}, {"MFR", G::Midfielder},
+        {"FDC", G::Forward},   {"", G::None},        {"FD", G::None},      {"gk", G::None},
     };
     for (const auto& [code, group] : cases)
         EXPECT_EQ(PositionCode::groupOf(code), group) << code;

@@ -29,7 +29,11 @@ TEST(UnicodeTextFile, WritesBomAndCrLfAfterEveryLine)
     QTemporaryDir dir;
     const QString path = dir.filePath("f");
     UnicodeTextFile::writeLines(path, {"A", "b"});
-    EXPECT_EQ(bytesOf(path), QByteArray::fromHex("FFFE" "4100" "0D000A00" "6200" "0D000A00"));
+    EXPECT_EQ(bytesOf(path), QByteArray::fromHex("FFFE"
+                                                 "4100"
+                                                 "0D000A00"
+                                                 "6200"
+                                                 "0D000A00"));
 }
 
 TEST(UnicodeTextFile, RoundTripKeepsBlanksAndLettersAndNothingMore)
@@ -48,7 +52,10 @@ TEST(UnicodeTextFile, LastLineWithoutLineEndStillCounts)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("f");
-    writeBytes(path, QByteArray::fromHex("FFFE" "3100" "0D000A00" "3200"));
+    writeBytes(path, QByteArray::fromHex("FFFE"
+                                         "3100"
+                                         "0D000A00"
+                                         "3200"));
     EXPECT_EQ(UnicodeTextFile::readLines(path), (QStringList{"1", "2"}));
 }
 
@@ -62,8 +69,16 @@ TEST(UnicodeTextFile, MalformedBytesGiveAnErrorWithPathAndLine)
     const Case cases[] = {
         {"no byte-order mark", QByteArray("plain text\r\n"), 0},
         {"odd number of bytes", QByteArray::fromHex("FFFE410000"), 0},
-        {"lone low surrogate on line 2", QByteArray::fromHex("FFFE" "4100" "0D000A00" "00DC"), 2},
-        {"high surrogate at the end", QByteArray::fromHex("FFFE" "3DD8"), 1},
+        {"lone low surrogate on line 2",
+         QByteArray::fromHex("FFFE"
+                             "4100"
+                             "0D000A00"
+                             "00DC"),
+         2},
+        {"high surrogate at the end",
+         QByteArray::fromHex("FFFE"
+                             "3DD8"),
+         1},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
