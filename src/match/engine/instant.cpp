@@ -4,9 +4,156 @@
 
 namespace tarnwick {
 
-void MatchEngine::instant_Click() {}
-void MatchEngine::InstantMain() {}
-void MatchEngine::InstantScores() {}
-void MatchEngine::InstantPenalty() {}
+namespace {
+
+int goalsOf(const MatchState& s)
+{
+    return s.side[0].goals + s.side[1].goals;
+}
+
+bool level(const MatchState& s)
+{
+    return s.side[0].goals == s.side[1].goals;
+}
+
+// Before kick k of the instant shoot-out; unlike the live one it does not stop at 20.
+bool instantStop(int k, int gap)
+{
+    if (k == 6 || k == 7)
+        return gap < -2 || gap > 2;
+    if (k == 8 || k == 9)
+        return gap < -1 || gap > 1;
+    if (k >= 10 && k <= 28 && k % 2 == 0)
+        return gap != 0;
+    return k >= 30;
+}
+
+} // namespace
+
+void MatchEngine::instant_Click()
+{
+    if (!m_state.instantEnabled)
+        return;
+    InstantMain();
+
+    MatchState& s = m_state;
+    m_random.reseed();
+    int share = m_random.draw(70);
+    while (share < 30 || share > 70)
+        share = m_random.draw(70);
+    s.PossessionShare = share;
+    s.side[0].shareShown = share;
+    s.side[1].shareShown = 100 - share;
+
+    for (MatchSide& side : s.side) {
+        m_random.reseed();
+        side.fouls = m_random.draw(4);
+        m_random.reseed();
+        side.bookings = m_random.draw(side.fouls);
+    }
+    for (MatchSide& side : s.side) {
+        m_random.reseed();
+        side.corners = m_random.draw(5);
+    }
+    for (MatchSide& side : s.side) {
+        m_random.reseed();
+        side.shots = m_random.draw(5) + side.goals;
+    }
+}
+
+void MatchEngine::InstantMain()
+{
+    MatchState& s = m_state;
+    for (int minute = 1; minute <= 89; ++minute) {
+        s.MatchMinute = minute;
+        for (int second = 0; second <= 59; ++second) {
+            s.MatchSecond = second;
+            InstantScores();
+        }
+    }
+
+    if (s.extraTime && level(s)) {
+        const int before = goalsOf(s);
+        for (int minute = 91; minute <= 119 && goalsOf(s) == before; ++minute) {
+            s.MatchMinute = minute;
+            for (int second = 0; second <= 59; ++second) {
+                s.MatchSecond = second;
+                InstantScores();
+                if (goalsOf(s) != before) {
+                    addSummary(QStringLiteral("GOLDEN GOAL!"));
+                    break;
+                }
+            }
+        }
+    }
+    s.MatchClock = clockText(s.MatchMinute, s.MatchSecond);
+
+    if (s.shootOut && level(s)) {
+        addSummary(QStringLiteral("PENALTY SHOOT OUT!"));
+        // The checked scores keep their set-up values, so the result reads as level.
+        InstantPenalty();
+    } else {
+        for (MatchSide& side : s.side)
+            side.checkedScore = side.goals;
+        ShowResult();
+    }
+    s.instantEnabled = false;
+}
+
+void MatchEngine::InstantScores()
+{
+    MatchState& s = m_state;
+    MatchSide& one = s.side[0];
+    MatchSide& two = s.side[1];
+    one.goalDraw = m_random.draw(one.goalOdds);
+    two.goalDraw = m_random.draw(two.goalOdds);
+    if (one.goalDraw == two.goalDraw)
+        return;
+    MatchSide* scorer = nullptr;
+    if (one.goalDraw == s.GoalTarget)
+        scorer = &one;
+    else if (two.goalDraw == s.GoalTarget)
+        scorer = &two;
+    if (!scorer)
+        return;
+
+    ++scorer->goals;
+    const QString team = scorer->name;
+    static const QStringList kNoCandidates;
+    const QStringList& candidates = team == s.Team1Name   ? s.scorerCandidates[0]
+                                    : team == s.Team2Name ? s.scorerCandidates[1]
+                                                          : kNoCandidates;
+    m_random.reseed();
+    s.ScorerIndex = m_random.draw(static_cast<int>(candidates.size()));
+    s.ScorerName = candidates.value(s.ScorerIndex);
+    // The clock text is needed only for a goal line, so it is built here and not every second.
+    s.MatchClock = clockText(s.MatchMinute, s.MatchSecond);
+    s.SummaryLine =
+        s.MatchClock + QStringLiteral(" >> ") + s.ScorerName + QStringLiteral(" (") + team + u')';
+    s.ScorerTeam = team;
+    m_bookkeeping.StoreScorer(s);
+    addSummary(s.SummaryLine);
+}
+
+void MatchEngine::InstantPenalty()
+{
+    MatchState& s = m_state;
+    s.pensVisible = true;
+    s.scoreShifted = true;
+    for (int k = 0;; ++k) {
+        if (instantStop(k, s.side[0].shootOutGoals - s.side[1].shootOutGoals)) {
+            ShowResult();
+            PenResult();
+            return;
+        }
+        m_random.reseed();
+        if (m_random.draw(2) != 1)
+            continue;
+        MatchSide& side = s.side[static_cast<std::size_t>(k % 2)];
+        s.TakerIndex = m_random.draw(static_cast<int>(side.outfield.size()));
+        addSummary(side.outfield.value(s.TakerIndex) + QStringLiteral(" (") + side.name + u')');
+        ++side.shootOutGoals;
+    }
+}
 
 } // namespace tarnwick

@@ -3,10 +3,115 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 
+#include <cstdlib>
+
 namespace tarnwick {
 
-void MatchEngine::kick_Click() {}
-void MatchEngine::nextshot_Click() {}
-void MatchEngine::PenaltyCall() {}
+namespace {
+
+enum class StopRule { GoOn, SuddenDeath, End };
+
+// After n kicks of the live shoot-out, with gap = side 1's goals minus side 2's.
+StopRule liveStopRule(int n, int gap)
+{
+    switch (n) {
+    case 6:
+    case 7:
+        return std::abs(gap) <= 2 ? StopRule::GoOn : StopRule::End;
+    case 8:
+    case 9:
+        return std::abs(gap) <= 1 ? StopRule::GoOn : StopRule::End;
+    case 10:
+    case 12:
+    case 14:
+    case 16:
+    case 18:
+        return gap == 0 ? StopRule::SuddenDeath : StopRule::End;
+    case 20:
+        return StopRule::End;
+    default:
+        return StopRule::GoOn;
+    }
+}
+
+} // namespace
+
+void MatchEngine::kick_Click()
+{
+    // One kick per "Next Player": a disabled button takes no kick.
+    if (!m_state.kickEnabled)
+        return;
+    m_state.kickEnabled = false;
+    PenaltyCall();
+}
+
+void MatchEngine::nextshot_Click()
+{
+    if (!m_state.nextshotEnabled)
+        return;
+    m_state.nextshotEnabled = false;
+    m_state.kickEnabled = true;
+    m_state.shootBall = kPenaltySpot;
+    m_state.clockBox = Lamp::Black;
+    m_state.clockCaption.clear();
+}
+
+void MatchEngine::PenaltyCall()
+{
+    MatchState& s = m_state;
+    const int kicker = s.KickIndex % 2;
+    MatchSide& side = s.side[static_cast<std::size_t>(kicker)];
+    const auto mark = static_cast<std::size_t>(s.KickIndex);
+
+    // Kick and taker come from the running sequence; direction and phrases after a reseed.
+    s.KickDraw = m_random.draw(s.KickRange);
+    const bool goal = s.KickDraw >= 26;
+    if (!goal) {
+        m_random.reseed();
+        s.shootBall = {m_random.draw(2) == 1 ? 480 : 1040, 0};
+        if (mark < s.marks.size())
+            s.marks[mark] = MarkColour::Red;
+        s.clockBox = Lamp::Red;
+        s.clockTextBlack = true;
+        s.clockCaption = QStringLiteral("MISS!");
+        m_sound.play(QStringLiteral("Sounds/boo.wav"));
+    } else {
+        s.shootBall = {1200, 0};
+        m_sound.play(QStringLiteral("Sounds/goal.wav"));
+        if (mark < s.marks.size())
+            s.marks[mark] = MarkColour::Green;
+        ++side.shootOutGoals;
+        s.clockBox = Lamp::Green;
+        s.clockTextBlack = true;
+        s.clockCaption = QStringLiteral("GOAL!");
+    }
+
+    s.TakerIndex = m_random.draw(static_cast<int>(side.outfield.size()));
+    const QString taker = side.outfield.value(s.TakerIndex);
+    if (goal)
+        addSummary(taker + QStringLiteral(" (") + side.name + u')');
+    say(taker + QStringLiteral(" steps up for ") + side.name);
+    say(QStringLiteral("He shoots and..."));
+    const int n = goal ? m_declare.PenaltyGoalPhrases() : m_declare.PenaltyMissPhrases();
+    m_random.reseed();
+    say(m_declare.PhraseTable[static_cast<std::size_t>(m_random.draw(n))]);
+
+    ++s.KickIndex;
+    const int kicks = s.KickIndex;
+    switch (liveStopRule(kicks, s.side[0].shootOutGoals - s.side[1].shootOutGoals)) {
+    case StopRule::SuddenDeath:
+        s.markVisible[static_cast<std::size_t>(kicks)] = true;
+        s.markVisible[static_cast<std::size_t>(kicks + 1)] = true;
+        [[fallthrough]];
+    case StopRule::GoOn:
+        s.nextshotEnabled = true;
+        break;
+    case StopRule::End:
+        s.nextshotEnabled = false;
+        ShowResult();
+        PenResult();
+        break;
+    }
+}
 
 } // namespace tarnwick
