@@ -4,7 +4,115 @@
 
 namespace tarnwick {
 
-void MatchEngine::ShowResult() {}
-void MatchEngine::PenResult() {}
+namespace {
+
+// Joined by concatenation: team names are user text and may hold "%1".
+QString score(int a, int b)
+{
+    return QString::number(a) + u'-' + QString::number(b);
+}
+
+QString beats(const QString& winner, const QString& loser, int winnerGoals, int loserGoals)
+{
+    return winner + QStringLiteral(" beats ") + loser + u' ' + score(winnerGoals, loserGoals);
+}
+
+} // namespace
+
+void MatchEngine::ShowResult()
+{
+    // A window closed mid-match stores nothing more for it.
+    if (!m_alive)
+        return;
+    MatchState& s = m_state;
+    const MatchSide& one = s.side[0];
+    const MatchSide& two = s.side[1];
+
+    s.clockCaption.clear();
+    s.clockBox = Lamp::Black;
+    addSummary(QString());
+    addSummary(QStringLiteral("Result:"));
+
+    // The decision is on the checked score; the texts and goals come from the scoreboard.
+    QString line;
+    if (one.checkedScore > two.checkedScore) {
+        line = beats(one.name, two.name, one.goals, two.goals);
+        say(QStringLiteral("With that, ") + one.name + QStringLiteral(" wins the match"));
+        s.outcome.Winner = one.name;
+        s.outcome.Loser = two.name;
+        s.outcome.WinnerGoals = one.goals;
+        s.outcome.LoserGoals = two.goals;
+        s.outcome.WinnerText = one.name;
+    } else if (two.checkedScore > one.checkedScore) {
+        line = beats(two.name, one.name, two.goals, one.goals);
+        say(QStringLiteral("With that, ") + two.name + QStringLiteral(" wins the match"));
+        s.outcome.Winner = two.name;
+        s.outcome.Loser = one.name;
+        s.outcome.WinnerGoals = two.goals;
+        s.outcome.LoserGoals = one.goals;
+        s.outcome.WinnerText = two.name;
+    } else {
+        line = QStringLiteral("The match was tied at ") + score(one.goals, two.goals);
+        // A level result leaves LoserGoals as it was; the bookkeeping reads WinnerGoals only.
+        s.outcome.Winner = one.name;
+        s.outcome.Loser = two.name;
+        s.outcome.WinnerGoals = one.goals;
+        s.outcome.WinnerText = QStringLiteral("Match Tied");
+    }
+    addSummary(line);
+    s.resultShown = true;
+    s.periodEnabled = false;
+
+    switch (s.mode) {
+    case CompetitionMode::Friendly:
+        break;
+    case CompetitionMode::League:
+        m_bookkeeping.StoreResult(s);
+        s.outcome.ShootOutFlag = false;
+        m_bookkeeping.StoreLeagueResult(s);
+        break;
+    case CompetitionMode::KnockOut:
+        // A level knock-out is stored by the shoot-out that follows.
+        if (one.goals != two.goals) {
+            s.outcome.ShootOutFlag = false;
+            m_bookkeeping.StoreLeagueResult(s);
+        }
+        break;
+    }
+}
+
+void MatchEngine::PenResult()
+{
+    if (!m_alive)
+        return;
+    MatchState& s = m_state;
+    const MatchSide& one = s.side[0];
+    const MatchSide& two = s.side[1];
+
+    QString line;
+    if (one.shootOutGoals > two.shootOutGoals) {
+        line = beats(one.name, two.name, one.shootOutGoals, two.shootOutGoals) +
+               QStringLiteral(" in PSO");
+        say(QStringLiteral("That's it, ") + one.name + QStringLiteral(" wins the match in a PSO"));
+        s.outcome.WinnerText = one.name;
+    } else if (two.shootOutGoals > one.shootOutGoals) {
+        line = beats(two.name, one.name, two.shootOutGoals, one.shootOutGoals) +
+               QStringLiteral(" in PSO");
+        say(QStringLiteral("That's it, ") + two.name + QStringLiteral(" wins the match in a PSO"));
+        s.outcome.WinnerText = two.name;
+    } else {
+        line = QStringLiteral("PSO was tied at ") + score(one.shootOutGoals, two.shootOutGoals);
+        say(QStringLiteral("The match still remains undecided after the PSO"));
+        m_random.reseed();
+        const int toss = m_random.draw(2);
+        s.outcome.WinnerText = (toss == 0 ? one.name : two.name) + QStringLiteral(" (By Toss)");
+    }
+    addSummary(line);
+
+    if (s.mode == CompetitionMode::KnockOut) {
+        s.outcome.ShootOutFlag = true;
+        m_bookkeeping.StoreLeagueResult(s);
+    }
+}
 
 } // namespace tarnwick
