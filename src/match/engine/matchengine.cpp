@@ -1,8 +1,14 @@
 #include "match/engine/matchengine.h"
 
 #include "platform/clock.h"
+#include "platform/fileerror.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "shell/data/stadiumlist.h"
+#include "shell/data/unicodetextfile.h"
+
+#include <cmath>
+#include <utility>
 
 namespace tarnwick {
 
@@ -25,7 +31,8 @@ QString periodCaption(MatchPeriod period)
 
 MatchEngine::MatchEngine(Random& random, Sound& sound, Clock& clock, MatchBookkeeping& bookkeeping,
                          Declare& declare)
-    : m_random(random), m_sound(sound), m_clock(clock), m_bookkeeping(bookkeeping), m_declare(declare)
+    : m_random(random), m_sound(sound), m_clock(clock), m_bookkeeping(bookkeeping),
+      m_declare(declare)
 {
 }
 
@@ -60,16 +67,492 @@ QString MatchEngine::clockText(int minute, int second)
     return QStringLiteral("%1:%2").arg(minute, 2, 10, QChar(u'0')).arg(second, 2, 10, QChar(u'0'));
 }
 
-void MatchEngine::Setup(const MatchSetup&) {}
-void MatchEngine::Reset() {}
-void MatchEngine::LeagueVenue(const QString&) {}
-void MatchEngine::Timer1_Timer() {}
-void MatchEngine::halftime_Click() {}
-void MatchEngine::MainFunction() {}
-void MatchEngine::TimeCheck() {}
-void MatchEngine::CalculationMain() {}
-void MatchEngine::PauseFunction() {}
-void MatchEngine::SwapData() {}
-void MatchEngine::BreakPosition() {}
+namespace {
+
+const QString kWhistle = QStringLiteral("Sounds/whistle.wav");
+const QString kGoalSound = QStringLiteral("Sounds/goal.wav");
+
+// Keeps the running-minute flag true for exactly as long as a minute runs, however it leaves.
+class MinuteGuard {
+public:
+    explicit MinuteGuard(bool& flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
+    ~MinuteGuard() { m_flag = m_previous; }
+    MinuteGuard(const MinuteGuard&) = delete;
+    MinuteGuard& operator=(const MinuteGuard&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_previous;
+};
+
+// The crowd ceiling for each weather; a weather the table does not know counts as clear skies,
+// so that the crowd draw can always reach its 50 % floor.
+int weatherFactor(const QString& weather)
+{
+    if (weather == QStringLiteral("Overcast"))
+        return 95;
+    if (weather == QStringLiteral("Warm & Humid"))
+        return 90;
+    if (weather == QStringLiteral("Rainy"))
+        return 85;
+    if (weather == QStringLiteral("Windy"))
+        return 80;
+    return 100;
+}
+
+// Capacity text times the percentage; a capacity that is not a number fills no seats.
+QString attendanceFor(const QString& capacity, int percent)
+{
+    bool ok = false;
+    const double seats = capacity.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(seats))
+        return QStringLiteral("0");
+    const double attendance = std::floor(seats * (percent / 100.0));
+    return QString::number(attendance, 'f', 0);
+}
+
+bool isExtraTime(MatchPeriod period)
+{
+    return period == MatchPeriod::ExtraFirst || period == MatchPeriod::ExtraSecond;
+}
+
+} // namespace
+
+void MatchEngine::Setup(const MatchSetup& setup)
+{
+    MatchState& s = m_state;
+    s.Team1Name = setup.team1.name;
+    s.Team2Name = setup.team2.name;
+    Reset();
+    s.side[0].goalOdds = 2000 + (100 - setup.team1.overallSkill) * 100;
+    s.side[1].goalOdds = 2000 + (100 - setup.team2.overallSkill) * 100;
+    s.side[0].name = s.Team1Name;
+    s.side[1].name = s.Team2Name;
+
+    QString capacity;
+    switch (setup.mode) {
+    case CompetitionMode::Friendly:
+        s.extraTime = setup.settings.extraTime;
+        s.shootOut = setup.settings.shootOut;
+        s.venue = setup.settings.stadium + QStringLiteral(", ") + setup.settings.city;
+        s.MatchWeather = setup.settings.weather;
+        capacity = setup.settings.capacity;
+        break;
+    case CompetitionMode::League:
+    case CompetitionMode::KnockOut:
+        s.extraTime = setup.mode == CompetitionMode::KnockOut;
+        s.shootOut = s.extraTime;
+        LeagueVenue(setup.programFolder);
+        s.venue = s.VenueText;
+        s.MatchWeather = s.VenueWeather;
+        capacity = s.VenueCapacity;
+        break;
+    }
+
+    const int factor = weatherFactor(s.MatchWeather);
+    int percent = 0;
+    do {
+        m_random.reseed();
+        percent = m_random.draw(factor);
+    } while (percent < 50);
+    s.attendanceLine = QStringLiteral("Total Attendence: ") + attendanceFor(capacity, percent) +
+                       QStringLiteral(" (") + QString::number(percent) + QStringLiteral("%)");
+
+    s.ball = kCentreSpot;
+    m_random.reseed();
+    s.GoalTarget = m_random.draw(100);
+
+    s.SimulationType = setup.settings.simulationType;
+    if (s.SimulationType == SimulationType::Instant) {
+        s.instantVisible = true;
+        s.periodVisible = false;
+        s.optionsEnabled = false;
+    } else if (s.SimulationType == SimulationType::Full) {
+        s.timerInterval = 1000;
+    }
+
+    s.scorerCandidates[0] = setup.team1.scorerCandidates;
+    s.scorerCandidates[1] = setup.team2.scorerCandidates;
+    s.side[0].outfield = setup.team1.outfieldPlayers;
+    s.side[1].outfield = setup.team2.outfieldPlayers;
+    s.matchNumber = setup.matchNumber;
+    s.mode = setup.mode;
+}
+
+void MatchEngine::Reset()
+{
+    MatchState& s = m_state;
+    s.BallX = 0;
+    s.BallY = 0;
+    s.MatchMinute = 0;
+    s.MatchSecond = 0;
+    for (MatchSide& side : s.side) {
+        side.checkedScore = 0;
+        side.goals = 0;
+        side.shootOutGoals = 0;
+        side.goalDraw = 0;
+        side.goalOdds = 0;
+    }
+    s.GoalTarget = 0;
+    s.KickDraw = 0;
+    s.KickIndex = 0;
+}
+
+void MatchEngine::LeagueVenue(const QString& programFolder)
+{
+    MatchState& s = m_state;
+    const QString path = StadiumList::path(programFolder);
+    if (!UnicodeTextFile::exists(path))
+        return;
+    StadiumList list;
+    try {
+        list = StadiumList::read(path);
+    } catch (const FileError& e) {
+        // A broken list is played like a missing one; the window tells the user which file.
+        s.venueProblem = e.message();
+        return;
+    }
+
+    const StadiumRecord* venue = nullptr;
+    for (const StadiumRecord& record : list.stadiums) {
+        if (record.homeTeam == s.side[0].name) {
+            venue = &record;
+            break;
+        }
+    }
+    if (!venue && !list.stadiums.isEmpty()) {
+        m_random.reseed();
+        venue = &list.stadiums.at(m_random.draw(static_cast<int>(list.stadiums.size())));
+    }
+    if (venue) {
+        s.VenueText = venue->name + QStringLiteral(", ") + venue->city;
+        s.VenueCapacity = venue->capacity;
+    }
+
+    const QStringList& weathers = weatherConditions();
+    m_random.reseed();
+    s.VenueWeather = weathers.at(m_random.draw(static_cast<int>(weathers.size())));
+}
+
+void MatchEngine::Timer1_Timer()
+{
+    // Ticks that fall inside a running minute (its goal pause) are dropped, not made up.
+    if (m_minuteRunning || !m_alive || !m_state.timerEnabled)
+        return;
+    MainFunction();
+}
+
+void MatchEngine::halftime_Click()
+{
+    MatchState& s = m_state;
+    if (!m_alive || !s.periodEnabled || !s.periodVisible)
+        return;
+    m_sound.play(kWhistle);
+    auto startPeriod = [&](int minute) {
+        s.MatchSecond = 0;
+        s.MatchMinute = minute;
+        s.periodEnabled = false;
+        s.timerEnabled = true;
+    };
+    switch (s.period) {
+    case MatchPeriod::NormalFirst:
+        say(QStringLiteral("Here's the kick off"));
+        say(QStringLiteral("The match is between ") + s.side[0].name + QStringLiteral(" and ") +
+            s.side[1].name);
+        startPeriod(0);
+        break;
+    case MatchPeriod::NormalSecond:
+        say(QStringLiteral("Play for the 2nd half gets underway"));
+        SwapData();
+        startPeriod(45);
+        break;
+    case MatchPeriod::ExtraFirst:
+        say(QStringLiteral("Referee starts the extra time"));
+        SwapData();
+        startPeriod(90);
+        break;
+    case MatchPeriod::ExtraSecond:
+        say(QStringLiteral("Extra time 2nd half gets underway"));
+        SwapData();
+        startPeriod(105);
+        break;
+    case MatchPeriod::ShootOut:
+        say(QStringLiteral("Players getting ready for the shoot out"));
+        s.MatchSecond = 0;
+        s.MatchMinute = 120;
+        s.shootOutPanel = true;
+        s.pensVisible = true;
+        s.scoreShifted = true;
+        s.shootBall = kPenaltySpot;
+        s.panelTeam1 = s.side[0].name;
+        s.panelTeam2 = s.side[1].name;
+        s.clockCaption.clear();
+        s.periodVisible = false;
+        s.nextshotVisible = true;
+        s.kickVisible = true;
+        s.kickEnabled = true;
+        s.nextshotEnabled = false;
+        break;
+    }
+}
+
+void MatchEngine::MainFunction()
+{
+    if (!m_alive)
+        return;
+    const MinuteGuard guard(m_minuteRunning);
+    MatchState& s = m_state;
+
+    m_random.reseed();
+    const int x = m_random.draw(4);
+    if (x == 0) {
+        say(QStringLiteral("We're into minute ") + QString::number(s.MatchMinute + 1) +
+            QStringLiteral(" here..."));
+        say(QStringLiteral("And the scoreline is ") + QString::number(s.side[0].goals) +
+            QStringLiteral("-") + QString::number(s.side[1].goals));
+    }
+
+    for (int second = 0; second < 60; ++second) {
+        s.clockBox = Lamp::Black;
+        s.clockTextBlack = false;
+        s.side[0].inPossession = false;
+        s.side[1].inPossession = false;
+
+        m_random.reseed();
+        s.PossessionRoll = m_random.draw(10);
+        switch (s.PossessionRoll) {
+        case 0:
+        case 1:
+        case 4:
+        case 5:
+        case 8:
+            s.side[0].inPossession = true;
+            break;
+        default:
+            s.side[1].inPossession = true;
+            break;
+        }
+
+        if (++s.MatchSecond == 60) {
+            s.MatchSecond = 0;
+            ++s.MatchMinute;
+        }
+        s.MatchClock = clockText(s.MatchMinute, s.MatchSecond);
+        s.clockCaption = s.MatchClock;
+
+        CalculationMain();
+        // The window was closed during a goal pause: this minute must not touch the match again.
+        if (!m_alive)
+            return;
+        if (x == 0)
+            CommentaryMain();
+
+        if (isExtraTime(s.period)) {
+            s.side[0].checkedScore = s.side[0].goals;
+            s.side[1].checkedScore = s.side[1].goals;
+            if (s.side[0].checkedScore != s.side[1].checkedScore) {
+                s.timerEnabled = false;
+                break;
+            }
+        }
+    }
+
+    m_random.reseed();
+    s.BallX = m_random.draw(5091);
+    m_random.reseed();
+    s.BallY = m_random.draw(741);
+    s.ball = {s.BallX, s.BallY};
+
+    auto pickPlayer = [this](int sideIndex) {
+        const QStringList& players = m_state.side[static_cast<std::size_t>(sideIndex)].outfield;
+        m_random.reseed();
+        m_declare.PhrasePlayer = players.value(m_random.draw(static_cast<int>(players.size())));
+    };
+
+    if (s.BallX >= 4080 && s.side[0].inPossession) {
+        ++s.side[0].shots;
+        pickPlayer(0);
+        AfterShot();
+    } else if (s.BallX <= 960 && s.side[1].inPossession) {
+        ++s.side[1].shots;
+        pickPlayer(1);
+        AfterShot();
+    }
+
+    m_random.reseed();
+    if (m_random.draw(70) == 35) {
+        // The side without the ball commits the foul.
+        const int fouler = s.side[1].inPossession ? 0 : s.side[0].inPossession ? 1 : -1;
+        if (fouler >= 0) {
+            ++s.side[static_cast<std::size_t>(fouler)].fouls;
+            pickPlayer(fouler);
+            AfterFoul();
+        }
+    }
+
+    m_random.reseed();
+    if (m_random.draw(3) == 1) {
+        m_random.reseed();
+        do {
+            s.PossessionShare = m_random.draw(70);
+        } while (s.PossessionShare < 30);
+        s.side[0].shareShown = s.PossessionShare;
+        s.side[1].shareShown = 100 - s.PossessionShare;
+    }
+
+    TimeCheck();
+}
+
+void MatchEngine::TimeCheck()
+{
+    MatchState& s = m_state;
+    auto readScoreLevel = [&] {
+        s.side[0].checkedScore = s.side[0].goals;
+        s.side[1].checkedScore = s.side[1].goals;
+        return s.side[0].checkedScore == s.side[1].checkedScore;
+    };
+    auto endMatch = [&] {
+        s.periodEnabled = false;
+        ShowResult();
+    };
+    auto stopAndWhistle = [&] {
+        s.timerEnabled = false;
+        m_sound.play(kWhistle);
+    };
+    auto at = [&](int minute) { return s.MatchMinute == minute && s.MatchSecond == 0; };
+
+    if (isExtraTime(s.period) && !readScoreLevel()) {
+        addSummary(QStringLiteral("GOLDEN GOAL!"));
+        say(QStringLiteral("Referee blows the final whistle"));
+        say(QStringLiteral("The match ends with a Golden Goal"));
+        BreakPosition();
+        endMatch();
+        return;
+    }
+
+    if (at(45)) {
+        stopAndWhistle();
+        say(QStringLiteral("Here comes the half time whistle"));
+        s.period = MatchPeriod::NormalSecond;
+        s.periodEnabled = true;
+        BreakPosition();
+    } else if (at(90)) {
+        stopAndWhistle();
+        say(QStringLiteral("Referee blows the full time whistle"));
+        if (readScoreLevel() && s.extraTime) {
+            say(QStringLiteral("The match goes into extra time"));
+            s.period = MatchPeriod::ExtraFirst;
+            s.periodEnabled = true;
+        } else {
+            endMatch();
+        }
+        BreakPosition();
+    } else if (at(105)) {
+        stopAndWhistle();
+        say(QStringLiteral("Extra Time 1st half comes to an end"));
+        s.period = MatchPeriod::ExtraSecond;
+        s.periodEnabled = true;
+        BreakPosition();
+    } else if (at(120)) {
+        stopAndWhistle();
+        say(QStringLiteral("The match remains undecided after Extra Time 2nd half"));
+        if (readScoreLevel() && s.shootOut) {
+            say(QStringLiteral("The match goes into penalty shoot out"));
+            addSummary(QStringLiteral("PENALTY SHOOT OUT!"));
+            s.period = MatchPeriod::ShootOut;
+            s.periodEnabled = true;
+        } else {
+            endMatch();
+        }
+        BreakPosition();
+    }
+}
+
+void MatchEngine::CalculationMain()
+{
+    MatchState& s = m_state;
+    m_random.reseed();
+    s.side[0].goalDraw = m_random.draw(s.side[0].goalOdds);
+    m_random.reseed();
+    s.side[1].goalDraw = m_random.draw(s.side[1].goalOdds);
+
+    if (s.side[0].goalDraw == s.side[1].goalDraw)
+        return;
+    int scorer = -1;
+    if (s.side[0].goalDraw == s.GoalTarget)
+        scorer = 0;
+    else if (s.side[1].goalDraw == s.GoalTarget)
+        scorer = 1;
+    if (scorer < 0)
+        return;
+
+    MatchSide& side = s.side[static_cast<std::size_t>(scorer)];
+    MatchSide& other = s.side[static_cast<std::size_t>(1 - scorer)];
+    s.ball = {scorer == 0 ? 5090 : 0, 390};
+    ++side.goals;
+    ++side.shots;
+    m_sound.play(kGoalSound);
+
+    // The candidate lists stay with their teams, so the name shown picks the list.
+    const QString team = side.name;
+    static const QStringList kNoCandidates;
+    const QStringList& candidates = team == s.Team1Name   ? s.scorerCandidates[0]
+                                    : team == s.Team2Name ? s.scorerCandidates[1]
+                                                          : kNoCandidates;
+    m_random.reseed();
+    s.ScorerIndex = m_random.draw(static_cast<int>(candidates.size()));
+    s.ScorerName = candidates.value(s.ScorerIndex);
+    s.SummaryLine = s.MatchClock + QStringLiteral(" >> ") + s.ScorerName + QStringLiteral(" (") +
+                    team + QStringLiteral(")");
+    s.ScorerTeam = team;
+    m_bookkeeping.StoreScorer(m_state);
+
+    side.inPossession = true;
+    other.inPossession = false;
+
+    m_declare.PhrasePlayer = s.ScorerName;
+    const int phrases = m_declare.GoalPhrases();
+    m_random.reseed();
+    say(m_declare.PhraseTable.at(static_cast<std::size_t>(m_random.draw(phrases))));
+    say(QStringLiteral("And its a GOAL!!"));
+    say(scorer == 0 ? QStringLiteral("The players are celebrating")
+                    : QStringLiteral("It's celebration time"));
+    addSummary(s.SummaryLine);
+
+    s.clockBox = Lamp::Green;
+    s.clockTextBlack = true;
+    s.clockCaption = QStringLiteral("GOAL!");
+    PauseFunction();
+}
+
+void MatchEngine::PauseFunction()
+{
+    notifyChanged();
+    m_clock.wait(3);
+}
+
+void MatchEngine::SwapData()
+{
+    MatchSide& a = m_state.side[0];
+    MatchSide& b = m_state.side[1];
+    // The scoreboard shows the goal counts, so exchanging them moves both.
+    std::swap(a.goals, b.goals);
+    std::swap(a.name, b.name);
+    std::swap(a.goalOdds, b.goalOdds);
+    std::swap(a.shots, b.shots);
+    std::swap(a.corners, b.corners);
+    std::swap(a.bookings, b.bookings);
+    std::swap(a.fouls, b.fouls);
+    std::swap(a.shareShown, b.shareShown);
+    std::swap(a.outfield, b.outfield);
+    m_state.ball = kCentreSpot;
+}
+
+void MatchEngine::BreakPosition()
+{
+    m_state.ball = kCentreSpot;
+    m_state.side[0].inPossession = false;
+    m_state.side[1].inPossession = false;
+}
 
 } // namespace tarnwick
