@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 top=$(pwd)
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev
-          qt6-svg-dev libqt6svg6-dev libgl-dev libgtest-dev libgmock-dev googletest
+          qt6-svg-dev libgl-dev libgtest-dev libgmock-dev googletest
           libbenchmark-dev xvfb xauth)
 
 install_missing() {
