@@ -1,0 +1,38 @@
+#pragma once
+
+#include "match/engine/matchstate.h"
+
+#include <QWidget>
+
+namespace tarnwick {
+
+// The shoot-out panel (Picture1): the goal and its penalty area seen from above with the ball
+// (Shape2), the heading (Label8), the two kicking teams (Label4, Label7) and a row of kick marks
+// (penalty(0) to penalty(19)) under each. Laid out in the panel's fixed units, drawn scaled.
+class ShootOutPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShootOutPanel(QWidget* parent = nullptr);
+
+    // Takes what the panel shows from the match state; repaints only on a change.
+    void setMatch(const MatchState& match);
+
+    QString Label4() const { return m_team1; }
+    QString Label7() const { return m_team2; }
+    BallPosition ball() const { return m_ball; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    BallPosition m_ball = kPenaltySpot;
+    std::array<MarkColour, 20> m_marks{};
+    std::array<bool, 20> m_markVisible{};
+    QString m_team1;
+    QString m_team2;
+};
+
+} // namespace tarnwick
