@@ -1,0 +1,209 @@
+#include "fakes/fakes.h"
+#include "match/recordingbookkeeping.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+// The shoot-out panel as the period button opens it.
+struct Rig {
+    Rig()
+    {
+        MatchState& s = engine.state();
+        s.side[0].name = QStringLiteral("Reds");
+        s.side[1].name = QStringLiteral("Blues");
+        for (int i = 0; i < 10; ++i) {
+            s.side[0].outfield << QStringLiteral("R%1").arg(i);
+            s.side[1].outfield << QStringLiteral("B%1").arg(i);
+        }
+        s.shootOutPanel = s.pensVisible = s.kickVisible = s.nextshotVisible = true;
+        s.kickEnabled = true;
+        s.nextshotEnabled = false;
+    }
+
+    test::ScriptedRandom random;
+    test::FakeSound sound;
+    test::FakeClock clock;
+    test::RecordingBookkeeping books;
+    Declare declare;
+    MatchEngine engine{random, sound, clock, books, declare};
+};
+
+struct KickCase {
+    int kickIndex;
+    std::initializer_list<int> draws;
+    bool goal;
+    BallPosition ball;
+    QStringList commentary;
+    QStringList summary;
+    std::vector<int> asked;
+    int reseeds;
+};
+
+TEST(ShootOut, KickDrawOf25MissesAnd26Scores)
+{
+    const KickCase cases[] = {
+        {0,
+         {25, 1, 3, 2},
+         false,
+         {480, 0},
+         {"R3 steps up for Reds", "He shoots and...", "That's a poor penalty taken"},
+         {},
+         {45, 2, 10, 5},
+         2},
+        {0,
+         {25, 0, 3, 0},
+         false,
+         {1040, 0},
+         {"R3 steps up for Reds", "He shoots and...", "It's gone straight over the bar"},
+         {},
+         {45, 2, 10, 5},
+         2},
+        // Side 2 kicks the odd kicks, on the lower row.
+        {1,
+         {26, 4, 4},
+         true,
+         {1200, 0},
+         {"B4 steps up for Blues", "He shoots and...", "Brilliant! great shot into the goal"},
+         {"B4 (Blues)"},
+         {45, 10, 5},
+         1},
+        {0,
+         {44, 9, 0},
+         true,
+         {1200, 0},
+         {"R9 steps up for Reds", "He shoots and...", "It's gone straight into the top corner"},
+         {"R9 (Reds)"},
+         {45, 10, 5},
+         1},
+    };
+    for (const KickCase& c : cases) {
+        SCOPED_TRACE(c.commentary.join(" / ").toStdString());
+        Rig rig;
+        MatchState& s = rig.engine.state();
+        s.KickIndex = c.kickIndex;
+        rig.random.push(c.draws);
+
+        rig.engine.kick_Click();
+
+        const int kicker = c.kickIndex % 2;
+        EXPECT_EQ(s.KickDraw, *c.draws.begin());
+        EXPECT_EQ(s.marks[static_cast<std::size_t>(c.kickIndex)],
+                  c.goal ? MarkColour::Green : MarkColour::Red);
+        EXPECT_EQ(s.marks[static_cast<std::size_t>(1 - c.kickIndex)], MarkColour::Yellow);
+        EXPECT_EQ(s.clockBox, c.goal ? Lamp::Green : Lamp::Red);
+        EXPECT_TRUE(s.clockTextBlack);
+        EXPECT_EQ(s.clockCaption, c.goal ? QStringLiteral("GOAL!") : QStringLiteral("MISS!"));
+        EXPECT_EQ(s.shootBall, c.ball);
+        EXPECT_EQ(rig.sound.played, QStringList{c.goal ? QStringLiteral("Sounds/goal.wav")
+                                                       : QStringLiteral("Sounds/boo.wav")});
+        EXPECT_EQ(s.side[static_cast<std::size_t>(kicker)].shootOutGoals, c.goal ? 1 : 0);
+        EXPECT_EQ(s.side[static_cast<std::size_t>(1 - kicker)].shootOutGoals, 0);
+        EXPECT_EQ(s.commentary, c.commentary);
+        EXPECT_EQ(s.summary, c.summary);
+        EXPECT_EQ(rig.random.asked, c.asked);
+        EXPECT_EQ(rig.random.reseeds, c.reseeds);
+        EXPECT_EQ(s.KickIndex, c.kickIndex + 1);
+        EXPECT_FALSE(s.kickEnabled);
+        EXPECT_TRUE(s.nextshotEnabled);
+    }
+}
+
+struct StopCase {
+    int kicks; // taken after this kick
+    int goals1, goals2;
+    bool ends;
+    bool nextRoundShown;
+};
+
+TEST(ShootOut, StopRuleAfterEachKick)
+{
+    const StopCase cases[] = {
+        {5, 3, 0, false, false},  {6, 3, 0, true, false},  {6, 2, 0, false, false},
+        {6, 0, 3, true, false},   {7, 4, 1, true, false},  {7, 3, 1, false, false},
+        {8, 4, 2, true, false},   {8, 3, 2, false, false}, {9, 4, 3, false, false},
+        {9, 3, 5, true, false},   {10, 4, 4, false, true}, {10, 5, 4, true, false},
+        {11, 6, 4, false, false}, {12, 5, 5, false, true}, {18, 6, 6, false, true},
+        {19, 7, 6, false, false}, {20, 7, 7, true, false},
+    };
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kicks << " kicks at " << c.goals1 << "-" << c.goals2);
+        Rig rig;
+        MatchState& s = rig.engine.state();
+        s.KickIndex = c.kicks - 1;
+        s.side[0].shootOutGoals = c.goals1;
+        s.side[1].shootOutGoals = c.goals2;
+        rig.random.push({0, 0, 0, 0}); // a miss keeps the score
+
+        rig.engine.kick_Click();
+
+        EXPECT_EQ(s.KickIndex, c.kicks);
+        EXPECT_EQ(s.nextshotEnabled, !c.ends);
+        EXPECT_FALSE(s.kickEnabled);
+        EXPECT_EQ(s.resultShown, c.ends);
+        for (int i = 10; i < 20; ++i)
+            EXPECT_EQ(s.markVisible[static_cast<std::size_t>(i)],
+                      c.nextRoundShown && (i == c.kicks || i == c.kicks + 1))
+                << "mark " << i;
+        if (c.ends) {
+            const QString pso = s.summary.last();
+            if (c.goals1 == c.goals2) {
+                EXPECT_EQ(pso, QStringLiteral("PSO was tied at %1-%1").arg(c.goals1));
+                EXPECT_TRUE(s.outcome.WinnerText.endsWith(QStringLiteral(" (By Toss)")));
+            } else {
+                EXPECT_TRUE(pso.endsWith(QStringLiteral(" in PSO"))) << pso.toStdString();
+            }
+        }
+    }
+}
+
+TEST(ShootOut, KickNeedsNextPlayerBetween)
+{
+    Rig rig;
+    MatchState& s = rig.engine.state();
+    rig.random.push({30, 1, 0, 0, 1, 0});
+
+    rig.engine.kick_Click();
+    rig.engine.kick_Click();
+    EXPECT_EQ(s.KickIndex, 1);
+    EXPECT_EQ(rig.random.asked.size(), 3u);
+
+    rig.engine.nextshot_Click();
+    EXPECT_TRUE(s.kickEnabled);
+    EXPECT_FALSE(s.nextshotEnabled);
+    EXPECT_EQ(s.shootBall, kPenaltySpot);
+    EXPECT_EQ(s.clockBox, Lamp::Black);
+    EXPECT_TRUE(s.clockCaption.isEmpty());
+    EXPECT_EQ(s.marks[0], MarkColour::Green); // the marks stay as kicked
+
+    rig.engine.kick_Click();
+    EXPECT_EQ(s.KickIndex, 2);
+    EXPECT_EQ(s.marks[1], MarkColour::Red);
+}
+
+TEST(ShootOut, NothingMoreAfterTheEnd)
+{
+    Rig rig;
+    MatchState& s = rig.engine.state();
+    s.mode = CompetitionMode::KnockOut;
+    s.KickIndex = 5;
+    s.side[0].shootOutGoals = 3;
+    rig.random.push({0, 0, 0, 0});
+    rig.engine.kick_Click();
+    ASSERT_TRUE(s.resultShown);
+    const MatchState ended = s;
+
+    rig.engine.nextshot_Click();
+    rig.engine.kick_Click();
+
+    EXPECT_EQ(s.KickIndex, ended.KickIndex);
+    EXPECT_FALSE(s.kickEnabled);
+    EXPECT_FALSE(s.nextshotEnabled);
+    EXPECT_EQ(s.summary, ended.summary);
+    EXPECT_EQ(rig.books.calls.size(), 1u);
+    EXPECT_EQ(s.summary.last(), QStringLiteral("Reds beats Blues 3-0 in PSO"));
+}
+
+} // namespace
+} // namespace tarnwick
