@@ -115,8 +115,8 @@ Main::Main(Services& services, const MatchSetup& setup, MatchBookkeeping& bookke
 
     auto* root = new QVBoxLayout(this);
     root->addWidget(buildScoreboard());
-    root->addWidget(m_field, 3);
-    root->addLayout(lower, 2);
+    root->addWidget(m_field);
+    root->addLayout(lower, 1);
     root->addLayout(buildButtons());
 
     setTabOrder(Option1[0], Option1[1]);
@@ -136,6 +136,7 @@ Main::Main(Services& services, const MatchSetup& setup, MatchBookkeeping& bookke
     });
     m_engine.Setup(setup);
     refresh();
+    resize(sizeHint().expandedTo(QSize(960, 680)));
 }
 
 QWidget* Main::buildScoreboard()
@@ -155,8 +156,6 @@ QWidget* Main::buildScoreboard()
     Pen2 = boardLabel(QStringLiteral("(0)"), board, 1.6, true, Qt::AlignCenter, kPenText);
     Pen1->hide();
     Pen2->hide();
-    for (QLabel* name : {t1, t2})
-        name->setMinimumWidth(name->fontMetrics().averageCharWidth() * 8);
 
     // The goals with the shoot-out goals beside them once a shoot-out opens.
     const auto score = [board](QLabel* goals, QLabel* pens) {
@@ -170,7 +169,7 @@ QWidget* Main::buildScoreboard()
     };
 
     Label11 = boardLabel(tr("Match Timer"), board, 0.9, false, Qt::AlignCenter, kBoardDim);
-    Label2 = new QLabel(board);
+    Label2 = new QFrame(board);
     setBack(Label2, kBlack);
     Label2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label3 = new QLabel(Label2);
@@ -222,7 +221,9 @@ QWidget* Main::buildStatistics()
         {tr("Corners"), {&Corner1, &Corner2}},
         {tr("Shots"), {&Shots1, &Shots2}},
     };
-    int r = 0;
+    // Rows 0 and last stretch, keeping the figures together in the middle of the box.
+    grid->setRowStretch(0, 1);
+    int r = 1;
     for (const auto& [caption, labels] : rows) {
         auto* name = new QLabel(caption, box);
         name->setAlignment(Qt::AlignCenter);

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -51,7 +52,7 @@ public:
     QLabel* Pen1 = nullptr;
     QLabel* Pen2 = nullptr;
     QLabel* Label11 = nullptr; // "Match Timer"
-    QLabel* Label2 = nullptr;  // the clock box, coloured as a lamp
+    QFrame* Label2 = nullptr;  // the clock box, coloured as a lamp
     QLabel* Label3 = nullptr;  // the clock, or "GOAL!" / "MISS!"
     QLabel* Label1 = nullptr;  // attendance line
     QLabel* ven = nullptr;

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
+
 namespace tarnwick {
 
 namespace {
@@ -14,7 +16,7 @@ namespace {
 constexpr int kMarker = 120;
 constexpr QRectF kField{60, 60, 5040, 780};
 // Stands and surround around the field.
-constexpr QRectF kCanvas{-240, -360, 5640, 1620};
+constexpr QRectF kCanvas{-240, -360, 5640, 1420};
 
 // The field is 105 m by 68 m.
 constexpr double kPerMetreX = 5040.0 / 105.0;
@@ -23,18 +25,26 @@ constexpr double kPerMetreY = 780.0 / 68.0;
 void drawStands(QPainter& p)
 {
     p.fillRect(kCanvas, QColor(0x2b, 0x30, 0x38));
-    // Rows of seats behind the far touchline; the near side is the camera.
-    const QRectF stand(kCanvas.left() + 80, kCanvas.top() + 40, kCanvas.width() - 160, 250);
-    p.fillRect(stand, QColor(0x3c, 0x44, 0x52));
-    p.setPen(QPen(QColor(0x55, 0x5f, 0x70), 14));
-    for (double y = stand.top() + 40; y < stand.bottom(); y += 55)
-        p.drawLine(QPointF(stand.left(), y), QPointF(stand.right(), y));
-    // Advertising boards around the field.
-    const QRectF boards = kField.adjusted(-170, -110, 170, 110);
-    p.fillRect(boards, QColor(0x1d, 0x5e, 0x2c));
+    // The crowd behind the far touchline: a fixed scatter of shirts, the same on every repaint.
+    const QRectF stand(kCanvas.left() + 60, kCanvas.top() + 30, kCanvas.width() - 120, 260);
+    p.fillRect(stand, QColor(0x3a, 0x41, 0x4e));
+    static const std::array<QColor, 5> shirts{QColor(0xc8, 0x3a, 0x3a), QColor(0x3a, 0x62, 0xc8),
+                                              QColor(0xe0, 0xe0, 0xe0), QColor(0xe0, 0xb8, 0x3a),
+                                              QColor(0x5a, 0x64, 0x74)};
     p.setPen(Qt::NoPen);
+    unsigned seed = 7;
+    for (double y = stand.top() + 24; y < stand.bottom() - 10; y += 46) {
+        for (double x = stand.left() + 20; x < stand.right() - 10; x += 38) {
+            seed = seed * 1103515245u + 12345u;
+            p.setBrush(shirts[(seed >> 16) % shirts.size()]);
+            p.drawEllipse(QPointF(x + ((seed >> 8) % 12), y), 15, 15);
+        }
+    }
+    // Advertising boards and the grass around the field.
+    const QRectF surround = kField.adjusted(-170, -110, 170, 110);
+    p.fillRect(surround, QColor(0x1d, 0x5e, 0x2c));
     p.setBrush(QColor(0xe8, 0xe4, 0xd0));
-    p.drawRect(QRectF(boards.left(), boards.top() - 50, boards.width(), 50));
+    p.drawRect(QRectF(surround.left(), surround.top() - 50, surround.width(), 50));
 }
 
 void drawGrass(QPainter& p)
@@ -105,7 +115,7 @@ void drawLines(QPainter& p)
 
 PitchView::PitchView(QWidget* parent) : QWidget(parent)
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setAccessibleName(tr("Pitch"));
 }
 
@@ -119,12 +129,12 @@ void PitchView::setBall(BallPosition ball)
 
 QSize PitchView::sizeHint() const
 {
-    return {760, 218};
+    return {900, 250};
 }
 
 QSize PitchView::minimumSizeHint() const
 {
-    return {420, 121};
+    return {480, 134};
 }
 
 void PitchView::paintEvent(QPaintEvent*)

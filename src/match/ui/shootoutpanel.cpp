@@ -44,7 +44,8 @@ void drawArea(QPainter& p)
     const double h = kCanvas.height() / stripes;
     for (int i = 0; i < stripes; ++i) {
         const QColor c = i % 2 ? QColor(0x2f, 0x8f, 0x3c) : QColor(0x38, 0x9e, 0x46);
-        p.fillRect(QRectF(0, i * h, kCanvas.width(), h + 1), c);
+        // Wider than the panel, so a wide widget shows grass right to its edges.
+        p.fillRect(QRectF(-kCanvas.width(), i * h, 3 * kCanvas.width(), h + 1), c);
     }
     const QPen line(QColor(0xf4, 0xf4, 0xf4), 14);
     p.setPen(line);
@@ -109,7 +110,7 @@ void drawText(QPainter& p, const QRectF& where, const QString& text, int size, b
 
 ShootOutPanel::ShootOutPanel(QWidget* parent) : QWidget(parent)
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setAccessibleName(tr("Penalty shoot out"));
 }
 
@@ -128,18 +129,18 @@ void ShootOutPanel::setMatch(const MatchState& match)
 
 QSize ShootOutPanel::sizeHint() const
 {
-    return {760, 246};
+    return {900, 250};
 }
 
 QSize ShootOutPanel::minimumSizeHint() const
 {
-    return {420, 136};
+    return {480, 134};
 }
 
 void ShootOutPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0x2b, 0x30, 0x38));
+    p.fillRect(rect(), QColor(0x2f, 0x8f, 0x3c));
     p.setRenderHint(QPainter::Antialiasing);
     UnitCanvas::fit(p, rect(), kCanvas);
     drawArea(p);
