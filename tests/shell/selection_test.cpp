@@ -1,16 +1,19 @@
 #include "fakes/fakes.h"
 #include "match/engine/matchengine.h"
+#include "match/ui/main.h"
 #include "platform/dialogs.h"
 #include "shell/data/teamfile.h"
 #include "shell/data/unicodetextfile.h"
 #include "shell/ui/selection.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +211,33 @@ TEST(Selection, HandsOverTheTeamSheetsAndTheRequest)
     EXPECT_EQ(setup.mode, CompetitionMode::League);
     EXPECT_EQ(setup.matchNumber, 7);
     EXPECT_EQ(setup.programFolder, world.dir.path());
+}
+
+TEST(Selection, ContinueOpensTheMatchWindowThenCloses)
+{
+    SelectionWorld world;
+    world.addTeam("Lions", squad("L", 11));
+    world.addTeam("Tigers", squad("T", 11));
+    QWidget owner;
+    Selection w(world.services, world.competition, {"Lions", "Tigers", 0}, MatchSettings{},
+                world.bookkeeping, &owner);
+    w.Timer1_Timer();
+
+    bool sawMatch = false;
+    QTimer::singleShot(0, [&] {
+        auto* match = qobject_cast<Main*>(QApplication::activeModalWidget());
+        if (!match)
+            return;
+        sawMatch = true;
+        EXPECT_EQ(match->parentWidget(), &owner);
+        EXPECT_EQ(match->engine().state().Team1Name, "Lions");
+        EXPECT_EQ(match->engine().state().Team2Name, "Tigers");
+        match->done(QDialog::Rejected);
+    });
+    w.Command1_Click();
+    EXPECT_TRUE(sawMatch);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_TRUE(world.dialogs.messages.empty());
 }
 
 } // namespace
