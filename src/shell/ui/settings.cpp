@@ -41,11 +41,11 @@ void Settings::buildControls()
     Combo5->addItems(weatherConditions());
     Combo4->addItems({SimulationType::Instant, SimulationType::Full});
 
-    Label4 = new QLabel(tr("Select &Your Team:"), this);
-    Label11 = new QLabel(tr("Select Your &Opposition:"), this);
-    Label2 = new QLabel(tr("Match &Venue (Stadium/Ground):"), this);
-    Label14 = new QLabel(tr("&Weather Condition:"), this);
-    Label3 = new QLabel(tr("Match &Simulation Type:"), this);
+    Label4 = new QLabel(tr("Select Your Team:"), this);
+    Label11 = new QLabel(tr("Select Your Opposition:"), this);
+    Label2 = new QLabel(tr("Match Venue (Stadium/Ground):"), this);
+    Label14 = new QLabel(tr("Weather Condition:"), this);
+    Label3 = new QLabel(tr("Match Simulation Type:"), this);
     Label19 = new QLabel(tr("Match Result Decider:"), this);
     Label4->setBuddy(Combo1);
     Label11->setBuddy(Combo2);
@@ -53,8 +53,8 @@ void Settings::buildControls()
     Label14->setBuddy(Combo5);
     Label3->setBuddy(Combo4);
 
-    Check1 = new QCheckBox(tr("&Extra Time (Golden Goal)"), this);
-    Check2 = new QCheckBox(tr("&Penalty Shoot Out"), this);
+    Check1 = new QCheckBox(tr("Extra Time (Golden Goal)"), this);
+    Check2 = new QCheckBox(tr("Penalty Shoot Out"), this);
     Check2->setEnabled(false);
     Check1->setAccessibleDescription(Label19->text());
     Check2->setAccessibleDescription(Label19->text());
