@@ -4,10 +4,8 @@
 
 #include <functional>
 
-namespace tarnwick
-{
-namespace
-{
+namespace tarnwick {
+namespace {
 
 struct PhraseCase {
     const char* name;
@@ -17,9 +15,7 @@ struct PhraseCase {
     const char* text; // "%1" stands for the player
 };
 
-class DeclarePhrases : public ::testing::TestWithParam<PhraseCase>
-{
-};
+class DeclarePhrases : public ::testing::TestWithParam<PhraseCase> {};
 
 TEST_P(DeclarePhrases, FillsListAndSplicesPlayer)
 {
@@ -34,7 +30,7 @@ TEST_P(DeclarePhrases, FillsListAndSplicesPlayer)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tables, DeclarePhrases,
+    Declare, DeclarePhrases,
     ::testing::Values(
         PhraseCase{"play0", &Declare::PlayPhrases, 23, 0, "%1 dribbles it upfield"},
         PhraseCase{"play19", &Declare::PlayPhrases, 23, 19, "The pass to %1 goes through nicely"},

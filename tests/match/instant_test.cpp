@@ -167,7 +167,7 @@ TEST(Instant, ExtraTimeEndsWithTheGoldenGoal)
 
         EXPECT_EQ(rig.random.seconds1, c.seconds);
         if (c.summary.isEmpty()) { // goes to the shoot-out
-            EXPECT_EQ(s.summary.first(), QStringLiteral("PENALTY SHOOT OUT!"));
+            EXPECT_EQ(s.summary.value(0), QStringLiteral("PENALTY SHOOT OUT!"));
         } else {
             EXPECT_EQ(s.summary, c.summary);
         }
@@ -313,7 +313,7 @@ TEST(Instant, MatchFactsAfterTheResult)
         EXPECT_EQ(s.side[1].corners, c.corners2);
         EXPECT_EQ(s.side[0].shots, c.shots1);
         EXPECT_EQ(s.side[1].shots, c.shots2);
-        EXPECT_EQ(s.summary.first(), QStringLiteral("01:42 >> Ash (Reds)"));
+        EXPECT_EQ(s.summary.value(0), QStringLiteral("01:42 >> Ash (Reds)"));
 
         // The button is spent: a second press plays nothing.
         const MatchState after = s;

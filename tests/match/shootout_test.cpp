@@ -147,6 +147,7 @@ TEST(ShootOut, StopRuleAfterEachKick)
                       c.nextRoundShown && (i == c.kicks || i == c.kicks + 1))
                 << "mark " << i;
         if (c.ends) {
+            ASSERT_FALSE(s.summary.isEmpty());
             const QString pso = s.summary.last();
             if (c.goals1 == c.goals2) {
                 EXPECT_EQ(pso, QStringLiteral("PSO was tied at %1-%1").arg(c.goals1));
@@ -202,7 +203,7 @@ TEST(ShootOut, NothingMoreAfterTheEnd)
     EXPECT_FALSE(s.nextshotEnabled);
     EXPECT_EQ(s.summary, ended.summary);
     EXPECT_EQ(rig.books.calls.size(), 1u);
-    EXPECT_EQ(s.summary.last(), QStringLiteral("Reds beats Blues 3-0 in PSO"));
+    EXPECT_EQ(s.summary.value(s.summary.size() - 1), QStringLiteral("Reds beats Blues 3-0 in PSO"));
 }
 
 } // namespace
