@@ -254,8 +254,9 @@ TEST_F(LivePeriods, WholeFriendlyOnTheRealGeneratorKeepsItsInvariants)
     EXPECT_GE(ticks, 90);
     EXPECT_LE(ticks, 120);
     EXPECT_TRUE(st().resultShown || st().shootOutPanel);
-    EXPECT_TRUE(clock.waits.size() ==
-                static_cast<std::size_t>(st().side[0].goals + st().side[1].goals));
+    // One pause per goal.
+    EXPECT_EQ(clock.waits.size(),
+              static_cast<std::size_t>(st().side[0].goals + st().side[1].goals));
 }
 
 } // namespace
