@@ -93,6 +93,9 @@ public:
     int draw(int n) override
     {
         asked.push_back(n);
+        // Int(0 * Rnd) is 0 whatever the script says, as with the real generator.
+        if (n <= 0)
+            return 0;
         if (script.empty())
             return m_fallback.draw(n);
         const int v = script.front();

@@ -118,20 +118,9 @@ void MatchEngine::InstantScores()
         return;
 
     ++scorer->goals;
-    const QString team = scorer->name;
-    static const QStringList kNoCandidates;
-    const QStringList& candidates = team == s.Team1Name   ? s.scorerCandidates[0]
-                                    : team == s.Team2Name ? s.scorerCandidates[1]
-                                                          : kNoCandidates;
-    m_random.reseed();
-    s.ScorerIndex = m_random.draw(static_cast<int>(candidates.size()));
-    s.ScorerName = candidates.value(s.ScorerIndex);
     // The clock text is needed only for a goal line, so it is built here and not every second.
     s.MatchClock = clockText(s.MatchMinute, s.MatchSecond);
-    s.SummaryLine =
-        s.MatchClock + QStringLiteral(" >> ") + s.ScorerName + QStringLiteral(" (") + team + u')';
-    s.ScorerTeam = team;
-    m_bookkeeping.StoreScorer(s);
+    drawScorer(scorer->name);
     addSummary(s.SummaryLine);
 }
 

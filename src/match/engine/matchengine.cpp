@@ -42,6 +42,22 @@ void MatchEngine::notifyChanged()
         m_changed();
 }
 
+void MatchEngine::drawScorer(const QString& team)
+{
+    MatchState& s = m_state;
+    static const QStringList kNoCandidates;
+    const QStringList& candidates = team == s.Team1Name   ? s.scorerCandidates[0]
+                                    : team == s.Team2Name ? s.scorerCandidates[1]
+                                                          : kNoCandidates;
+    m_random.reseed();
+    s.ScorerIndex = m_random.draw(static_cast<int>(candidates.size()));
+    s.ScorerName = candidates.value(s.ScorerIndex);
+    s.SummaryLine = s.MatchClock + QStringLiteral(" >> ") + s.ScorerName + QStringLiteral(" (") +
+                    team + u')';
+    s.ScorerTeam = team;
+    m_bookkeeping.StoreScorer(s);
+}
+
 void MatchEngine::say(const QString& line)
 {
     m_state.commentary.append(line);
@@ -494,18 +510,7 @@ void MatchEngine::CalculationMain()
     m_sound.play(kGoalSound);
 
     // The candidate lists stay with their teams, so the name shown picks the list.
-    const QString team = side.name;
-    static const QStringList kNoCandidates;
-    const QStringList& candidates = team == s.Team1Name   ? s.scorerCandidates[0]
-                                    : team == s.Team2Name ? s.scorerCandidates[1]
-                                                          : kNoCandidates;
-    m_random.reseed();
-    s.ScorerIndex = m_random.draw(static_cast<int>(candidates.size()));
-    s.ScorerName = candidates.value(s.ScorerIndex);
-    s.SummaryLine = s.MatchClock + QStringLiteral(" >> ") + s.ScorerName + QStringLiteral(" (") +
-                    team + QStringLiteral(")");
-    s.ScorerTeam = team;
-    m_bookkeeping.StoreScorer(m_state);
+    drawScorer(side.name);
 
     side.inPossession = true;
     other.inPossession = false;

@@ -97,6 +97,9 @@ public:
 
 private:
     void notifyChanged();
+    // Draws the scorer of a goal by the side whose name is shown as team, from that team's
+    // candidates, writes the goal's summary line and hands the scorer to the bookkeeping.
+    void drawScorer(const QString& team);
 
     MatchState m_state;
     Random& m_random;
