@@ -98,12 +98,11 @@ std::vector<double> crowd(double length, std::uint32_t seed, double lowpass, dou
         const double voice = std::sin(phase) * (0.6 + 0.4 * std::sin(2 * kPi * 5 * t));
         s[i] = swell * envelope(t, length, 0.02, 0.3) * (lp2 * 6 + pitchMix * voice);
     }
-    const double peak =
-        std::max(1e-9, *std::max_element(s.begin(), s.end(), [](double x, double y) {
-                     return std::abs(x) < std::abs(y);
-                 }));
+    double peak = 1e-9;
+    for (double v : s)
+        peak = std::max(peak, std::abs(v));
     for (double& v : s)
-        v = 0.8 * v / std::abs(peak);
+        v = 0.8 * v / peak;
     return s;
 }
 
