@@ -35,22 +35,17 @@ void MatchEngine::ShowResult()
 
     // The decision is on the checked score; the texts and goals come from the scoreboard.
     QString line;
-    if (one.checkedScore > two.checkedScore) {
-        line = beats(one.name, two.name, one.goals, two.goals);
-        say(QStringLiteral("With that, ") + one.name + QStringLiteral(" wins the match"));
-        s.outcome.Winner = one.name;
-        s.outcome.Loser = two.name;
-        s.outcome.WinnerGoals = one.goals;
-        s.outcome.LoserGoals = two.goals;
-        s.outcome.WinnerText = one.name;
-    } else if (two.checkedScore > one.checkedScore) {
-        line = beats(two.name, one.name, two.goals, one.goals);
-        say(QStringLiteral("With that, ") + two.name + QStringLiteral(" wins the match"));
-        s.outcome.Winner = two.name;
-        s.outcome.Loser = one.name;
-        s.outcome.WinnerGoals = two.goals;
-        s.outcome.LoserGoals = one.goals;
-        s.outcome.WinnerText = two.name;
+    if (one.checkedScore != two.checkedScore) {
+        const bool firstAhead = one.checkedScore > two.checkedScore;
+        const MatchSide& winner = firstAhead ? one : two;
+        const MatchSide& loser = firstAhead ? two : one;
+        line = beats(winner.name, loser.name, winner.goals, loser.goals);
+        say(QStringLiteral("With that, ") + winner.name + QStringLiteral(" wins the match"));
+        s.outcome.Winner = winner.name;
+        s.outcome.Loser = loser.name;
+        s.outcome.WinnerGoals = winner.goals;
+        s.outcome.LoserGoals = loser.goals;
+        s.outcome.WinnerText = winner.name;
     } else {
         line = QStringLiteral("The match was tied at ") + score(one.goals, two.goals);
         // A level result leaves LoserGoals as it was; the bookkeeping reads WinnerGoals only.
@@ -90,16 +85,15 @@ void MatchEngine::PenResult()
     const MatchSide& two = s.side[1];
 
     QString line;
-    if (one.shootOutGoals > two.shootOutGoals) {
-        line = beats(one.name, two.name, one.shootOutGoals, two.shootOutGoals) +
+    if (one.shootOutGoals != two.shootOutGoals) {
+        const bool firstAhead = one.shootOutGoals > two.shootOutGoals;
+        const MatchSide& winner = firstAhead ? one : two;
+        const MatchSide& loser = firstAhead ? two : one;
+        line = beats(winner.name, loser.name, winner.shootOutGoals, loser.shootOutGoals) +
                QStringLiteral(" in PSO");
-        say(QStringLiteral("That's it, ") + one.name + QStringLiteral(" wins the match in a PSO"));
-        s.outcome.WinnerText = one.name;
-    } else if (two.shootOutGoals > one.shootOutGoals) {
-        line = beats(two.name, one.name, two.shootOutGoals, one.shootOutGoals) +
-               QStringLiteral(" in PSO");
-        say(QStringLiteral("That's it, ") + two.name + QStringLiteral(" wins the match in a PSO"));
-        s.outcome.WinnerText = two.name;
+        say(QStringLiteral("That's it, ") + winner.name +
+            QStringLiteral(" wins the match in a PSO"));
+        s.outcome.WinnerText = winner.name;
     } else {
         line = QStringLiteral("PSO was tied at ") + score(one.shootOutGoals, two.shootOutGoals);
         say(QStringLiteral("The match still remains undecided after the PSO"));
