@@ -1,4 +1,5 @@
 #include "fakes/fakes.h"
+#include "fakes/modal.h"
 #include "shell/ui/opening.h"
 
 #include <QAction>
@@ -59,8 +60,8 @@ TEST(Opening, StatisticsMenuFollowsThePlayEntries)
 
     // Single Match disables the menu but leaves what the knock-out made visible.
     w.competition().name = "Cup";
-    QTimer::singleShot(0, [] {
-        if (QWidget* dialog = QApplication::activeModalWidget())
+    test::onNextModal([](QWidget* dialog) {
+        if (dialog)
             dialog->close();
     });
     w.MatchMenu_Click();

@@ -1,4 +1,5 @@
 #include "fakes/fakes.h"
+#include "fakes/modal.h"
 #include "match/engine/matchengine.h"
 #include "match/ui/main.h"
 #include "platform/dialogs.h"
@@ -224,10 +225,14 @@ TEST(Selection, ContinueOpensTheMatchWindowThenCloses)
     w.Timer1_Timer();
 
     bool sawMatch = false;
-    QTimer::singleShot(0, [&] {
-        auto* match = qobject_cast<Main*>(QApplication::activeModalWidget());
-        if (!match)
+    test::onNextModal([&](QWidget* w) {
+        auto* match = qobject_cast<Main*>(w);
+        if (!match) {
+            ADD_FAILURE() << "no match window";
+            if (w)
+                w->close();
             return;
+        }
         sawMatch = true;
         EXPECT_EQ(match->parentWidget(), &owner);
         EXPECT_EQ(match->engine().state().Team1Name, "Lions");

@@ -1,4 +1,5 @@
 #include "fakes/fakes.h"
+#include "fakes/modal.h"
 #include "shell/data/stadiumlist.h"
 #include "shell/data/teamfile.h"
 #include "shell/data/unicodetextfile.h"
@@ -68,10 +69,9 @@ const QList<StadiumRecord> kStadiums{{"Neutral", "Oak Park", "Tarnwick", "12000"
                                      {"B", "Mill Lane", "Brackley", "800"}};
 
 // Runs `check` on the modal window a handler opens, then closes that window.
-void onNextModal(std::function<void(QWidget*)> check)
+void closeNextModal(std::function<void(QWidget*)> check)
 {
-    QTimer::singleShot(0, [check] {
-        QWidget* w = QApplication::activeModalWidget();
+    test::onNextModal([check](QWidget* w) {
         check(w);
         if (w)
             w->close();
@@ -200,7 +200,7 @@ TEST(Settings, ContinueOpensSelectionAndClosesAfterIt)
 
     QString teams;
     QWidget* parent = nullptr;
-    onNextModal([&](QWidget* w) {
+    closeNextModal([&](QWidget* w) {
         if (auto* selection = qobject_cast<Selection*>(w)) {
             teams = selection->Team1->text() + "/" + selection->Team2->text();
             parent = selection->parentWidget();
