@@ -97,7 +97,7 @@ public:
         if (n <= 0)
             return 0;
         if (script.empty())
-            return m_fallback.draw(n);
+            return largestWhenEmpty ? n - 1 : m_fallback.draw(n);
         const int v = script.front();
         script.pop_front();
         if (v < 0 || v >= n)
@@ -110,6 +110,8 @@ public:
     std::deque<int> script;
     std::vector<int> asked;
     int reseeds = 0;
+    // With an empty script, answer n - 1 instead of a seeded draw.
+    bool largestWhenEmpty = false;
 
 private:
     ClockRandom m_fallback;

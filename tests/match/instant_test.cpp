@@ -16,8 +16,9 @@ constexpr int kNormalSeconds = 5340;
 // Goal draws by plan: each call with a side's odds is the next simulated second of that side,
 // which hits the target when planned and misses otherwise (and never equals the other side's
 // miss). Every other draw comes from a script, then the largest value allowed.
-class PlannedRandom : public Random {
+class PlannedRandom : public test::ScriptedRandom {
 public:
+    PlannedRandom() { largestWhenEmpty = true; }
     float rnd() override { return 0.0f; }
     int draw(int n) override
     {
@@ -25,24 +26,11 @@ public:
             return plan1.count(seconds1++) ? kTarget : 0;
         if (n == kOdds2)
             return plan2.count(seconds2++) ? kTarget : 1;
-        asked.push_back(n);
-        if (n <= 0)
-            return 0;
-        if (script.empty())
-            return n - 1;
-        const int v = script.front();
-        script.pop_front();
-        if (v < 0 || v >= n)
-            throw std::logic_error("scripted draw out of range");
-        return v;
+        return ScriptedRandom::draw(n);
     }
-    void reseed() override { ++reseeds; }
 
     std::set<int> plan1, plan2;
     int seconds1 = 0, seconds2 = 0;
-    std::deque<int> script;
-    std::vector<int> asked;
-    int reseeds = 0;
 };
 
 template <typename R> struct Rig {
