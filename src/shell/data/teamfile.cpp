@@ -1,6 +1,7 @@
 #include "shell/data/teamfile.h"
 
 #include "platform/folderlisting.h"
+#include "shell/data/namepath.h"
 #include "shell/data/unicodetextfile.h"
 
 #include <QDir>
@@ -84,12 +85,7 @@ QString teamsFolder(const QString& programFolder)
 
 std::optional<QString> teamFilePath(const QString& programFolder, const QString& teamName)
 {
-    if (teamName.isEmpty() || teamName.contains(u'/') || teamName.contains(u'\\') ||
-        teamName.contains(QChar(0)))
-        return std::nullopt;
-    if (teamName.count(u'.') == teamName.size())
-        return std::nullopt;
-    return QDir(teamsFolder(programFolder)).filePath(teamName);
+    return nameToPath(teamsFolder(programFolder), teamName);
 }
 
 QStringList readTeamList(const QString& programFolder)

@@ -35,8 +35,7 @@ struct TeamFile {
     void write(const QString& path) const;
 };
 
-// The path of a team's file in the Teams folder, or nothing when the name cannot stand as a plain
-// file name there (empty, holding a slash or backslash, or dots only).
+// The path of a team's file in the Teams folder, or nothing when nameProblem() refuses the name.
 std::optional<QString> teamFilePath(const QString& programFolder, const QString& teamName);
 QString teamsFolder(const QString& programFolder);
 

@@ -1,5 +1,14 @@
 #include "shell/ui/opening.h"
 
+#include "competitions/ui/knockcharts.h"
+#include "competitions/ui/knocksettings.h"
+#include "competitions/ui/legeditor.h"
+#include "competitions/ui/legresults.h"
+#include "competitions/ui/legsettings.h"
+#include "competitions/ui/table.h"
+#include "competitions/ui/topscorers.h"
+#include "editors/ui/stadeditor.h"
+#include "editors/ui/teameditor.h"
 #include "platform/dialogs.h"
 #include "platform/programinfo.h"
 #include "shell/ui/settings.h"
@@ -136,6 +145,9 @@ void Opening::LegLoad_Click()
     StatMenu->setEnabled(true);
     KnockChart->setVisible(false);
     LeagueMenu->setVisible(true);
+    LegSettings dialog(m_services, m_competition, this);
+    connect(&dialog, &LegSettings::competitionLoaded, this, &Opening::showCompetitionName);
+    dialog.exec();
 }
 
 void Opening::KnockLoad_Click()
@@ -144,6 +156,14 @@ void Opening::KnockLoad_Click()
     StatMenu->setEnabled(true);
     LeagueMenu->setVisible(false);
     KnockChart->setVisible(true);
+    KnockSettings dialog(m_services, m_competition, this);
+    connect(&dialog, &KnockSettings::competitionLoaded, this, &Opening::showCompetitionName);
+    dialog.exec();
+}
+
+void Opening::showCompetitionName()
+{
+    league->setText(m_competition.name);
 }
 
 void Opening::ExitMenu_Click()
@@ -151,14 +171,48 @@ void Opening::ExitMenu_Click()
     QApplication::quit();
 }
 
-// The editors and the statistics views arrive with the competitions and editors.
-void Opening::TeamMenu_Click() {}
-void Opening::StadMenu_Click() {}
-void Opening::LegMenu_Click() {}
-void Opening::ScorerMenu_Click() {}
-void Opening::LeagueMenu_Click() {}
-void Opening::LegRes_Click() {}
-void Opening::KnockChart_Click() {}
+// Every editor and view is built afresh, so it reads the files as they stand now.
+void Opening::TeamMenu_Click()
+{
+    TeamEditor window(m_services, this);
+    window.exec();
+}
+
+void Opening::StadMenu_Click()
+{
+    StadEditor window(m_services, this);
+    window.exec();
+}
+
+void Opening::LegMenu_Click()
+{
+    LegEditor window(m_services, this);
+    window.exec();
+}
+
+void Opening::ScorerMenu_Click()
+{
+    TopScorers window(m_services, m_competition, this);
+    window.exec();
+}
+
+void Opening::LeagueMenu_Click()
+{
+    Table window(m_services, m_competition, this);
+    window.exec();
+}
+
+void Opening::LegRes_Click()
+{
+    LegResults window(m_services, m_competition, this);
+    window.exec();
+}
+
+void Opening::KnockChart_Click()
+{
+    KnockCharts window(m_services, m_competition, this);
+    window.exec();
+}
 
 void Opening::ReadMenu_Click()
 {

@@ -32,6 +32,8 @@ public:
     void KnockChart_Click();
     void ReadMenu_Click();
     void HistMenu_Click();
+    // The league label follows the competition a play dialog loaded.
+    void showCompetitionName();
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -77,9 +77,10 @@ TEST_F(ProgramFolder, FolderListingPattern)
 
 TEST_F(ProgramFolder, TeamPathsStayInsideTheTeamsFolder)
 {
-    for (const char* bad : {"", "..", ".", "...", "../stadiums.twk", "a/b", "a\\b"})
+    for (const char* bad :
+         {"", "..", ".", "...", "../stadiums.twk", "a/b", "a\\b", "..Lions", ".hidden"})
         EXPECT_FALSE(teamFilePath(dir.path(), bad).has_value()) << bad;
-    for (const char* good : {"Lions", "St. Mary's", "..Lions", "A.B"}) {
+    for (const char* good : {"Lions", "St. Mary's", "A.B", ":Reds"}) {
         const auto path = teamFilePath(dir.path(), good);
         ASSERT_TRUE(path.has_value()) << good;
         EXPECT_EQ(QFileInfo(*path).absolutePath(), QFileInfo(teams("x")).absolutePath());

@@ -1,0 +1,10 @@
+#include "shell/data/htmlescape.h"
+
+namespace tarnwick {
+
+QString htmlEscape(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+} // namespace tarnwick
