@@ -54,21 +54,27 @@ TEST(Opening, StatisticsMenuFollowsThePlayEntries)
 {
     FakeWorld world;
     Opening w(world.services);
+    // Each Play entry opens its dialog; close it at once, only the menu matters here.
+    const auto closeNextDialog = [] {
+        test::onNextModal([](QWidget* dialog) {
+            if (dialog)
+                dialog->close();
+        });
+    };
+    closeNextDialog();
     w.KnockLoad_Click();
     EXPECT_EQ(menuState(w), (MenuState{true, true, false, true, true}));
     EXPECT_EQ(w.mode->text(), "KnockOut");
 
     // Single Match disables the menu but leaves what the knock-out made visible.
     w.competition().name = "Cup";
-    test::onNextModal([](QWidget* dialog) {
-        if (dialog)
-            dialog->close();
-    });
+    closeNextDialog();
     w.MatchMenu_Click();
     EXPECT_EQ(menuState(w), (MenuState{false, true, false, true, true}));
     EXPECT_EQ(w.competition().name, "N/A");
     EXPECT_EQ(w.mode->text(), "Friendly");
 
+    closeNextDialog();
     w.LegLoad_Click();
     EXPECT_EQ(menuState(w), (MenuState{true, true, true, true, false}));
     EXPECT_EQ(w.league->text(), "N/A");
