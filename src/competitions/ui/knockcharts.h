@@ -1,20 +1,41 @@
 #pragma once
 
+#include "competitions/logic/bracket.h"
 #include "platform/services.h"
 #include "shell/data/sharedtypes.h"
 
 #include <QDialog>
 
+#include <array>
+
+class QLabel;
+class QPushButton;
+
 namespace tarnwick {
 
-// The bracket of the knock-out last loaded.
+class BracketView;
+
+// The bracket of the knock-out last loaded: each match's two teams joined to its winner in the
+// next column, the slots at their fixed places.
 class KnockCharts : public QDialog {
     Q_OBJECT
 public:
     KnockCharts(Services& services, const CompetitionState& competition, QWidget* parent = nullptr);
 
+    void Command3_Click();
+
+    // The label of bracket slot 0..30 (box and text in one); hidden unless the chart shows it.
+    QLabel* team(int slot) const;
+
+    QLabel* Label1 = nullptr;        // heading
+    QPushButton* Command3 = nullptr; // Close
+
 private:
+    void Form_Load();
+
     Services& m_services;
+    const CompetitionState& m_competition;
+    BracketView* m_view = nullptr;
 };
 
 } // namespace tarnwick

@@ -1,20 +1,27 @@
 #pragma once
 
+#include "competitions/logic/standings.h"
+#include "competitions/ui/tableboard.h"
 #include "platform/services.h"
 #include "shell/data/sharedtypes.h"
-
-#include <QDialog>
 
 namespace tarnwick {
 
 // The league table of the competition last loaded, fifteen rows a page.
-class Table : public QDialog {
+class Table : public PagedTable {
     Q_OBJECT
 public:
     Table(Services& services, const CompetitionState& competition, QWidget* parent = nullptr);
 
+    void Command1_Click();
+
+    QPushButton* Command1 = nullptr; // Close
+
 private:
+    void Form_Load();
+
     Services& m_services;
+    const CompetitionState& m_competition;
 };
 
 } // namespace tarnwick

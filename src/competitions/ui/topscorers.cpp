@@ -1,11 +1,42 @@
 #include "competitions/ui/topscorers.h"
 
+#include "competitions/logic/scorerlist.h"
+#include "platform/dialogs.h"
+#include "platform/fileerror.h"
+
+#include <QLabel>
+#include <QPushButton>
+
 namespace tarnwick {
 
 TopScorers::TopScorers(Services& services, const CompetitionState& competition, QWidget* parent)
-    : QDialog(parent), m_services(services)
+    : PagedTable(tr("Tarnwick Top Goal Scorers"), tr("Tarnwick Goal Scorers"),
+                 {tr("Rank"), tr("Player"), tr("Team"), tr("Goals")}, {1, 2}, parent),
+      m_services(services), m_competition(competition)
 {
-    (void)competition;
+    Command3 = closeButton;
+    connect(Command3, &QPushButton::clicked, this, &TopScorers::Command3_Click);
+    Form_Load();
+}
+
+void TopScorers::Form_Load()
+{
+    Label1->setText(scorersHeading(m_competition.name));
+    QList<ScorerRecord> scorers;
+    try {
+        scorers = readScorerList(m_services.programFolder, m_competition);
+    } catch (const FileError& e) {
+        m_services.dialogs.message(e.message(), MessageStyle::Exclamation);
+    }
+    QList<QStringList> rows;
+    for (int i = 0; i < scorers.size(); ++i)
+        rows << scorerRowTexts(i + 1, scorers.at(i));
+    setRows(rows);
+}
+
+void TopScorers::Command3_Click()
+{
+    reject();
 }
 
 } // namespace tarnwick

@@ -1,20 +1,26 @@
 #pragma once
 
+#include "competitions/ui/tableboard.h"
 #include "platform/services.h"
 #include "shell/data/sharedtypes.h"
 
-#include <QDialog>
-
 namespace tarnwick {
 
-// The goal scorers of the competition last loaded, by goals.
-class TopScorers : public QDialog {
+// The goal scorers of the competition last loaded, by goals, fifteen rows a page.
+class TopScorers : public PagedTable {
     Q_OBJECT
 public:
     TopScorers(Services& services, const CompetitionState& competition, QWidget* parent = nullptr);
 
+    void Command3_Click();
+
+    QPushButton* Command3 = nullptr; // Close
+
 private:
+    void Form_Load();
+
     Services& m_services;
+    const CompetitionState& m_competition;
 };
 
 } // namespace tarnwick
