@@ -1,5 +1,6 @@
 #include "competitions/ui/knockcharts.h"
 
+#include "competitions/ui/viewheading.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
 
@@ -32,6 +33,7 @@ public:
     {
         for (int i = 0; i < kBracketSlots; ++i) {
             auto* label = new QLabel(this);
+            label->setTextFormat(Qt::PlainText);
             label->setAlignment(Qt::AlignCenter);
             label->hide();
             m_slots[static_cast<std::size_t>(i)] = label;
@@ -123,11 +125,7 @@ KnockCharts::KnockCharts(Services& services, const CompetitionState& competition
     : QDialog(parent), m_services(services), m_competition(competition)
 {
     setWindowTitle(tr("Tarnwick Knock Out Table"));
-    Label1 = new QLabel(kBracketHeading, this);
-    QFont big = Label1->font();
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    big.setBold(true);
-    Label1->setFont(big);
+    Label1 = viewHeading(kBracketHeading, this);
     m_view = new BracketView(this);
     Command3 = new QPushButton(tr("Close"), this);
 

@@ -1,6 +1,7 @@
 #include "competitions/ui/legresults.h"
 
 #include "competitions/logic/resultspage.h"
+#include "competitions/ui/viewheading.h"
 #include "match/engine/reportpage.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
@@ -17,11 +18,7 @@ LegResults::LegResults(Services& services, const CompetitionState& competition, 
     : QDialog(parent), m_services(services), m_competition(competition)
 {
     setWindowTitle(tr("Tarnwick League/Tournament Results"));
-    Label1 = new QLabel(tr("Tarnwick League Results"), this);
-    QFont big = Label1->font();
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    big.setBold(true);
-    Label1->setFont(big);
+    Label1 = viewHeading(tr("Tarnwick League Results"), this);
     List1 = new QListWidget(this);
     // The heading names the list for a screen reader.
     Label1->setBuddy(List1);

@@ -1,5 +1,7 @@
 #include "competitions/ui/tableboard.h"
 
+#include "competitions/ui/viewheading.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -58,6 +60,7 @@ TableBoard::TableBoard(const QStringList& headers, const QList<int>& leftAligned
             (leftAligned.contains(c) ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
         for (int i = 0; i <= RowsPerPage; ++i) {
             auto* label = new QLabel(i == 0 ? headers.at(c) : QString(), this);
+            label->setTextFormat(Qt::PlainText);
             label->setAlignment(align);
             if (i == 0) {
                 label->setFont(bold);
@@ -152,11 +155,7 @@ PagedTable::PagedTable(const QString& caption, const QString& heading, const QSt
     : QDialog(parent)
 {
     setWindowTitle(caption);
-    Label1 = new QLabel(heading, this);
-    QFont big = Label1->font();
-    big.setPointSizeF(big.pointSizeF() * 1.4);
-    big.setBold(true);
-    Label1->setFont(big);
+    Label1 = viewHeading(heading, this);
     board = new TableBoard(headers, leftAligned, this);
 
     prevpage = new QPushButton(tr("<< &Back"), this);
