@@ -65,6 +65,9 @@ TableBoard::TableBoard(const QStringList& headers, const QList<int>& leftAligned
             if (i == 0) {
                 label->setFont(bold);
                 label->setStyleSheet(QStringLiteral("color: white;"));
+            } else {
+                // A cell reads as its value, with its column to say what the value is.
+                label->setAccessibleDescription(headers.at(c));
             }
             column[static_cast<std::size_t>(i)] = label;
         }

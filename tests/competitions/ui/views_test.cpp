@@ -80,6 +80,9 @@ TEST(TableView, SixteenTeamsOnTwoPagesWithTheHighlightBar)
               (QStringList{"1", "T16", "16", "0", "16", "0", "16", "0", "16"}));
     EXPECT_EQ(board.label(1, 15)->text(), "T2");
     EXPECT_EQ(accessibleName(board.label(1, 15)), "T2");
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(board.label(8, 15))->text(QAccessible::Description),
+        "Points");
     EXPECT_TRUE(table.nextpage->isEnabled());
     EXPECT_FALSE(table.prevpage->isEnabled());
 
