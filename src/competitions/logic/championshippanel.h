@@ -47,6 +47,8 @@ struct ChampionshipPanel {
     // The KnockOutSize arrows: double up to 16, halve down to 2.
     void doubleSize();
     void halveSize();
+
+    bool operator==(const ChampionshipPanel&) const = default;
 };
 
 } // namespace tarnwick

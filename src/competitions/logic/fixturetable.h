@@ -30,6 +30,8 @@ struct FixtureTable {
     void write(int r, const FixtureRow& row);
     // Writes row FixtureCount and counts it.
     void append(const FixtureRow& row);
+
+    bool operator==(const FixtureTable&) const = default;
 };
 
 // "Match " & (r + 1) & ": " & home & " v " & away
