@@ -1,8 +1,11 @@
 #include "competitions/ui/legeditor.h"
 #include "fakes/fakes.h"
+#include "fakes/modal.h"
 #include "shell/data/teamfile.h"
 #include "shell/data/unicodetextfile.h"
+#include "shell/ui/opening.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -190,6 +193,23 @@ TEST(LegEditor, EscapeLeavesAndTabFollowsTheColumns)
     QApplication::sendEvent(&w, &escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
+}
+
+TEST(LegEditor, OpensFromTheEditorsMenuAndExits)
+{
+    EditorWorld world({"A"});
+    Opening opening(world.services);
+    bool seen = false;
+    test::onNextModal([&](QWidget* w) {
+        auto* editor = qobject_cast<LegEditor*>(w);
+        seen = editor && editor->parentWidget() == &opening;
+        if (editor)
+            editor->Command1->click();
+        else if (w)
+            w->close();
+    });
+    opening.LegMenu->trigger();
+    EXPECT_TRUE(seen);
 }
 
 } // namespace
