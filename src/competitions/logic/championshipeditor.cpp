@@ -68,6 +68,30 @@ QStringList sortedNames(const QStringList& names)
     return sorted;
 }
 
+// What a load puts into a panel from any championship file; the file is read whole before, so
+// a malformed file changes nothing.
+void takeChampionship(ChampionshipPanel& p, const QStringList& teamList, const QString& name,
+                      const QStringList& teams, const QList<FixtureRecord>& fixtures)
+{
+    p.name = name;
+    p.teams = sortedNames(teams);
+    p.teamsCurrent = -1;
+    p.pool.clear();
+    for (const QString& t : teamList)
+        if (!p.teams.contains(t))
+            p.pool << t;
+    p.poolCurrent = -1;
+    p.homeCurrent = -1;
+    p.awayCurrent = -1;
+    p.fixtureLines.clear();
+    for (int r = 0; r < fixtures.size(); ++r) {
+        const FixtureRow row{fixtures[r].home, fixtures[r].away};
+        p.fixtures.write(r, row);
+        p.fixtureLines << FixtureLine(r, row);
+    }
+    p.matchCounter = static_cast<int>(fixtures.size());
+}
+
 } // namespace
 
 ChampionshipEditor::ChampionshipEditor(QString programFolder, Dialogs& dialogs, Random& random)
@@ -136,34 +160,6 @@ void ChampionshipEditor::load(ChampionshipType type)
         m_dialogs.message(e.message(), MessageStyle::Exclamation);
     }
 }
-
-namespace {
-
-// What a load puts into a panel from any championship file; the file is read whole before, so
-// a malformed file changes nothing.
-void takeChampionship(ChampionshipPanel& p, const QStringList& teamList, const QString& name,
-                      const QStringList& teams, const QList<FixtureRecord>& fixtures)
-{
-    p.name = name;
-    p.teams = sortedNames(teams);
-    p.teamsCurrent = -1;
-    p.pool.clear();
-    for (const QString& t : teamList)
-        if (!p.teams.contains(t))
-            p.pool << t;
-    p.poolCurrent = -1;
-    p.homeCurrent = -1;
-    p.awayCurrent = -1;
-    p.fixtureLines.clear();
-    for (int r = 0; r < fixtures.size(); ++r) {
-        const FixtureRow row{fixtures[r].home, fixtures[r].away};
-        p.fixtures.write(r, row);
-        p.fixtureLines << FixtureLine(r, row);
-    }
-    p.matchCounter = static_cast<int>(fixtures.size());
-}
-
-} // namespace
 
 void ChampionshipEditor::loadLeague(ChampionshipPanel& p, const QString& path)
 {
