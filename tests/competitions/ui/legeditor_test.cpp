@@ -1,0 +1,216 @@
+#include "competitions/ui/legeditor.h"
+#include "fakes/fakes.h"
+#include "fakes/modal.h"
+#include "shell/data/teamfile.h"
+#include "shell/data/unicodetextfile.h"
+#include "shell/ui/opening.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+using test::FakeWorld;
+
+struct EditorWorld : FakeWorld {
+    explicit EditorWorld(const QStringList& teams)
+    {
+        QDir(dir.path()).mkpath("Teams");
+        for (const QString& t : teams)
+            TeamFile{"50", {}}.write(dir.filePath("Teams/" + t));
+    }
+    void write(const QString& file, const QStringList& lines) const
+    {
+        QDir(dir.path()).mkpath(QFileInfo(dir.filePath(file)).path());
+        UnicodeTextFile::writeLines(dir.filePath(file), lines);
+    }
+};
+
+QStringList texts(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+QStringList texts(const QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+// Picks the named pool teams with the right arrow, as a user would.
+void pickTeams(LegEditor& w, int i, const QStringList& teams)
+{
+    for (const QString& team : teams) {
+        w.List1[i]->setCurrentRow(static_cast<int>(texts(w.List1[i]).indexOf(team)));
+        w.Command2[i]->click();
+    }
+}
+
+void choose(QComboBox* box, const QString& entry)
+{
+    const int index = box->findText(entry);
+    ASSERT_GE(index, 0) << entry.toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+TEST(LegEditor, OpensOnTheLeaguePanelWithNothingLoaded)
+{
+    EditorWorld world({"B", "A"});
+    world.write("Leagues/Old.leg", {"Old", "2", "A", "B", "0"});
+    LegEditor w(world.services);
+    EXPECT_EQ(w.windowTitle(), "Tarnwick Championship Editor");
+    EXPECT_EQ(w.Combo4->currentText(), "League Championship");
+    EXPECT_EQ(w.Frames->currentWidget(), w.Frame1);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(texts(w.List1[i]), (QStringList{"A", "B"}));
+        EXPECT_EQ(w.List1[i]->selectedItems().size(), 1);
+        EXPECT_EQ(w.List1[i]->currentRow(), 0);
+        EXPECT_EQ(w.List2[i]->count(), 0);
+        EXPECT_EQ(w.Label9[i]->text(), "0");
+        EXPECT_EQ(w.Label12[i]->text(), "0");
+        EXPECT_EQ(w.Text1[i]->text(), QString());
+        EXPECT_EQ(w.Combo3[i]->currentIndex(), -1);
+    }
+    EXPECT_EQ(texts(w.Combo3[0]), QStringList{"Old.leg"});
+    EXPECT_EQ(w.Label13->text(), "2");
+    EXPECT_EQ(w.Label13->accessibleName(), "Total number of teams: 2");
+    EXPECT_EQ(w.Combo1->currentText(), QString());
+
+    choose(w.Combo4, "Knock Out Championship");
+    EXPECT_EQ(w.Frames->currentWidget(), w.Frame2);
+    EXPECT_TRUE(world.dialogs.messages.empty());
+}
+
+TEST(LegEditor, BuildsSavesReloadsAndDeletesALeague)
+{
+    EditorWorld world({"A", "B", "C", "D"});
+    world.write("Leagues/Old.leg", {"Old", "2", "A", "B", "0"});
+    LegEditor w(world.services);
+    pickTeams(w, 0, {"C", "A"});
+    EXPECT_EQ(texts(w.List2[0]), (QStringList{"A", "C"}));
+    EXPECT_EQ(texts(w.Combo1), (QStringList{"A", "C"}));
+    EXPECT_EQ(texts(w.Combo2), (QStringList{"A", "C"}));
+    EXPECT_EQ(w.Label9[0]->text(), "2");
+    EXPECT_EQ(w.Label9[0]->accessibleName(), "Total teams in the League: 2");
+
+    w.Command6[0]->click();
+    EXPECT_EQ(w.List3[0]->count(), 2);
+    choose(w.Combo1, "C");
+    choose(w.Combo2, "A");
+    w.Command5->click();
+    EXPECT_EQ(texts(w.List3[0]), QStringList{"Match 1: C v A"});
+    EXPECT_EQ(w.Label12[0]->text(), "1");
+
+    w.Text1[0]->setText("New");
+    w.Command4[0]->click();
+    EXPECT_EQ(world.dialogs.texts(), QStringList{"Are you sure you want to add New?"});
+    EXPECT_EQ(UnicodeTextFile::readLines(world.dir.filePath("Leagues/New.leg")),
+              (QStringList{"New", "2", "A", "C", "1", "NP", "C", "A"}));
+    // The new entry is chosen and loaded.
+    EXPECT_EQ(texts(w.Combo3[0]), (QStringList{"Old.leg", "New.leg"}));
+    EXPECT_EQ(w.Combo3[0]->currentText(), "New.leg");
+    EXPECT_EQ(texts(w.List1[0]), (QStringList{"B", "D"}));
+    EXPECT_EQ(w.List1[0]->selectedItems().size(), 0);
+    EXPECT_EQ(w.Combo1->currentIndex(), -1);
+
+    choose(w.Combo3[0], "Old.leg");
+    EXPECT_EQ(w.Text1[0]->text(), "Old");
+    EXPECT_EQ(texts(w.List2[0]), (QStringList{"A", "B"}));
+    EXPECT_EQ(w.List3[0]->count(), 0);
+
+    choose(w.Combo3[0], "New.leg");
+    w.Command7[0]->click();
+    EXPECT_EQ(world.dialogs.texts().last(), "Are you sure you want to remove New.leg?");
+    EXPECT_FALSE(QFile::exists(world.dir.filePath("Leagues/New.leg")));
+    EXPECT_EQ(texts(w.Combo3[0]), QStringList{"Old.leg"});
+    EXPECT_EQ(w.Text1[0]->text(), "Old");
+}
+
+TEST(LegEditor, BuildsAKnockOutOfFour)
+{
+    EditorWorld world({"A", "B", "C", "D", "E"});
+    LegEditor w(world.services);
+    choose(w.Combo4, "Knock Out Championship");
+    pickTeams(w, 1, {"A", "B", "C"});
+    w.Command6[1]->click();
+    EXPECT_EQ(world.dialogs.texts(),
+              QStringList{"Total teams selected doesn't match the number of teams"});
+    pickTeams(w, 1, {"D"});
+    // What was typed and chosen survives the size arrows.
+    w.Text1[1]->setText("Cup");
+    w.List2[1]->setCurrentRow(2);
+    w.Command8->click();
+    EXPECT_EQ(w.Text1[1]->text(), "Cup");
+    EXPECT_EQ(w.List2[1]->currentRow(), 2);
+    EXPECT_EQ(w.Label13->text(), "4");
+    w.Command6[1]->click();
+    EXPECT_EQ(w.List3[1]->count(), 3);
+    EXPECT_EQ(w.List3[1]->item(2)->text(), "Match 3: Winner 1 v Winner 2");
+    EXPECT_EQ(w.Label12[1]->accessibleName(), "Total number of matches: 3");
+    w.Command4[1]->click();
+    EXPECT_EQ(w.Combo3[1]->currentText(), "Cup.trn");
+    EXPECT_EQ(KnockOutFile::read(world.dir.filePath("Tournies/Cup.trn")).teams,
+              (QStringList{"A", "B", "C", "D"}));
+    // The league panel was left alone.
+    EXPECT_EQ(w.List2[0]->count(), 0);
+    EXPECT_EQ(w.Combo3[0]->count(), 0);
+}
+
+TEST(LegEditor, EscapeLeavesAndTabFollowsTheColumns)
+{
+    EditorWorld world({"A"});
+    LegEditor w(world.services);
+    w.show();
+    QList<QWidget*> chain;
+    for (QWidget* f = w.Combo4; chain.size() < 14; f = f->nextInFocusChain())
+        if (f->isVisible() && (f->focusPolicy() & Qt::TabFocus))
+            chain << f;
+    const QList<QWidget*> expected{w.Combo4,      w.List1[0],   w.Command2[0], w.Command3[0],
+                                   w.List2[0],    w.Text1[0],   w.Combo1,      w.Combo2,
+                                   w.Command5,    w.List3[0],   w.Command6[0], w.Combo3[0],
+                                   w.Command4[0], w.Command7[0]};
+    EXPECT_EQ(chain, expected);
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+}
+
+TEST(LegEditor, OpensFromTheEditorsMenuAndExits)
+{
+    EditorWorld world({"A"});
+    Opening opening(world.services);
+    bool seen = false;
+    test::onNextModal([&](QWidget* w) {
+        auto* editor = qobject_cast<LegEditor*>(w);
+        seen = editor && editor->parentWidget() == &opening;
+        if (editor)
+            editor->Command1->click();
+        else if (w)
+            w->close();
+    });
+    opening.LegMenu->trigger();
+    EXPECT_TRUE(seen);
+}
+
+} // namespace
+} // namespace tarnwick
