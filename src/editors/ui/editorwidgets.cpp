@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidgetItem>
 #include <QPainter>
 #include <QPainterPath>
@@ -93,6 +94,13 @@ QPushButton* button(const QString& caption, QWidget* parent)
     auto* b = new QPushButton(caption, parent);
     b->setAutoDefault(false);
     return b;
+}
+
+void keepWrappedTextWhole(QWidget* window)
+{
+    window->layout()->activate();
+    const int width = window->minimumSizeHint().width();
+    window->setMinimumSize(width, window->heightForWidth(width));
 }
 
 void tabOrder(std::initializer_list<QWidget*> widgets)

@@ -26,6 +26,9 @@ QLabel* valueLabel(const QString& designCaption, QWidget* parent);
 void showValue(QLabel* value, const QLabel* caption, const QString& text);
 // A button that never takes Enter from a text box: Enter must not delete a team by surprise.
 QPushButton* button(const QString& caption, QWidget* parent);
+// A window with word-wrapped text: its minimum height is what the text needs at the minimum
+// width, so a small screen or a large scale never squeezes the controls over each other.
+void keepWrappedTextWhole(QWidget* window);
 // Chains the widgets' tab order in the order given.
 void tabOrder(std::initializer_list<QWidget*> widgets);
 // The picture of the move buttons: a small triangle pointing up or down.

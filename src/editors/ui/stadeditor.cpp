@@ -22,6 +22,7 @@ StadEditor::StadEditor(Services& services, QWidget* parent)
     setWindowTitle(tr("Tarnwick Stadium Editor"));
     buildControls();
     Form_Load();
+    keepWrappedTextWhole(this);
 }
 
 void StadEditor::buildControls()

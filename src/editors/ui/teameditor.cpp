@@ -22,6 +22,7 @@ TeamEditor::TeamEditor(Services& services, QWidget* parent)
     setWindowTitle(tr("Tarnwick Team/Player Editor"));
     buildControls();
     Form_Load();
+    keepWrappedTextWhole(this);
 }
 
 void TeamEditor::buildControls()
