@@ -5,6 +5,7 @@
 #include "shell/data/unicodetextfile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -27,7 +28,11 @@ TEST(DefaultWorld, AnEmptyFolderGetsTheWholeWorld)
     const QString program = dir.filePath("program"); // not there yet
     const QStringList teams = listFolder(kWorld + "/Teams");
     ASSERT_GE(teams.size(), 2);
-    EXPECT_EQ(DefaultWorld::write(kWorld, program), teams.size() + 5);
+    int sources = 0;
+    for (QDirIterator it(kWorld, QDir::Files, QDirIterator::Subdirectories); it.hasNext();
+         it.next())
+        ++sources;
+    EXPECT_EQ(DefaultWorld::write(kWorld, program), sources);
 
     EXPECT_EQ(readTeamList(program), teams);
     for (const QString& t : teams) {
