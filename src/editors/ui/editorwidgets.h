@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+
+class QFrame;
+class QIcon;
+class QLabel;
+class QListWidgetItem;
+class QPushButton;
+class QWidget;
+
+namespace tarnwick {
+
+// Small pieces both editors are built from.
+namespace EditorWidgets {
+
+// A bold heading label over a framed group.
+QLabel* heading(const QString& text, QWidget* parent);
+QFrame* groupFrame(QWidget* parent);
+// Lays the heading over its group's frame in box.
+void titleOver(QLabel* title, QFrame* frame, QWidget* box);
+// A label that shows a value: its accessible name is "Caption value", kept current by show().
+QLabel* valueLabel(const QString& designCaption, QWidget* parent);
+void showValue(QLabel* value, const QLabel* caption, const QString& text);
+// A button that never takes Enter from a text box: Enter must not delete a team by surprise.
+QPushButton* button(const QString& caption, QWidget* parent);
+// A window with word-wrapped text: its minimum height is what the text needs at the minimum
+// width, so a small screen or a large scale never squeezes the controls over each other.
+void keepWrappedTextWhole(QWidget* window);
+// Chains the widgets' tab order in the order given.
+void tabOrder(std::initializer_list<QWidget*> widgets);
+// The picture of the move buttons: a small triangle pointing up or down.
+QIcon triangle(bool up);
+// Tints a squad entry by its position, as the team selection window does.
+void tintByPosition(QListWidgetItem* item, const QString& positionCode);
+void showPositionChip(QLabel* label, const QString& positionCode);
+
+} // namespace EditorWidgets
+
+} // namespace tarnwick

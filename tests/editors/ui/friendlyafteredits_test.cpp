@@ -1,0 +1,110 @@
+#include "editors/logic/editorworld.h"
+#include "editors/ui/stadeditor.h"
+#include "editors/ui/teameditor.h"
+#include "fakes/modal.h"
+#include "shell/ui/opening.h"
+#include "shell/ui/selection.h"
+#include "shell/ui/settings.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+using test::EditorWorld;
+using test::squadOf;
+
+// Acts on the next modal window as a W, then makes sure it is gone.
+template <typename W> void onNext(std::function<void(W*)> act)
+{
+    test::onNextModal([act](QWidget* w) {
+        if (auto* window = qobject_cast<W*>(w))
+            act(window);
+        if (w && w->isVisible())
+            w->close();
+    });
+}
+
+void choose(QComboBox* box, int index)
+{
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+TEST(EditorsThenFriendly, TheMatchUsesTheEditedSquadsAndStadiums)
+{
+    EditorWorld world;
+    world.addTeam("Bears", squadOf("B", 12));
+    world.addTeam("Lions", squadOf("L", 11));
+    world.addTeam("Wolves", squadOf("W", 11));
+    StadiumList{
+        {{"Neutral", "Oak Park", "Tarnwick", "12000"}, {"Lions", "Mill Lane", "Brackley", "800"}}}
+        .write(world.stadiums());
+    Opening opening(world.services);
+
+    onNext<TeamEditor>([](TeamEditor* e) {
+        // The twelfth Bear into the starting eleven.
+        e->List1->setCurrentRow(11);
+        e->Command1->click();
+        // A new forward for the Lions, moved to the top.
+        choose(e->Combo3, 1);
+        e->Text2->setText("Ann Abbott");
+        e->Text4->setText("70");
+        e->Command8->click();
+        for (int k = 0; k < 11; ++k)
+            e->Command1->click();
+        // Wolves go.
+        choose(e->Combo3, 2);
+        e->Command5->click();
+        e->Command4->click();
+    });
+    opening.TeamMenu_Click();
+
+    onNext<StadEditor>([](StadEditor* e) {
+        e->Text1->setText("Elm Road");
+        e->Text2->setText("Elmley");
+        e->Combo1->setCurrentIndex(1);
+        e->Text3->setText("500");
+        e->Command2->click();
+        e->List1->setCurrentRow(0);
+        e->Command1->click();
+        e->Command3->click();
+    });
+    opening.StadMenu_Click();
+
+    QStringList teams, venues;
+    MatchSetup setup;
+    onNext<Settings>([&](Settings* s) {
+        for (int i = 0; i < s->Combo1->count(); ++i)
+            teams << s->Combo1->itemText(i);
+        for (int i = 0; i < s->Combo3->count(); ++i)
+            venues << s->Combo3->itemText(i);
+        onNext<Selection>([&](Selection* selection) {
+            selection->Timer1_Timer();
+            setup = selection->matchSetup();
+        });
+        s->Command1->click();
+    });
+    opening.MatchMenu_Click();
+
+    EXPECT_EQ(teams, (QStringList{"Bears", "Lions"}));
+    EXPECT_EQ(venues, (QStringList{"Mill Lane", "Elm Road"}));
+    EXPECT_EQ(setup.team1.name, "Bears");
+    EXPECT_EQ(setup.team1.outfieldPlayers.last(), "B12");
+    EXPECT_EQ(setup.team2.name, "Lions");
+    // Ann leads the eleven; the last Lion drops out of it.
+    EXPECT_EQ(setup.team2.outfieldPlayers.first(), "Ann Abbott");
+    EXPECT_FALSE(setup.team2.outfieldPlayers.contains("L11"));
+    EXPECT_EQ(world.dialogs.texts(), (QStringList{"Are you sure you want to add Ann Abbott?",
+                                                  "Are you sure you want to delete Wolves?",
+                                                  "Are you sure you want to add this stadium?",
+                                                  "Are you sure you want to remove Oak Park?"}));
+}
+
+} // namespace
+} // namespace tarnwick
