@@ -32,6 +32,20 @@ void addTo(int& counter, int amount, const QString& path, int line)
     counter = static_cast<int>(sum);
 }
 
+// Blocks of five lines with one empty line between two: what the results reader accepts, checked
+// without building the blocks, since the file is the largest of a competition and grows with it.
+void checkResultsLayout(const QStringList& lines, const QString& path)
+{
+    const qsizetype n = lines.size();
+    for (qsizetype i = 5; i < n; i += 6)
+        if (!lines[i].isEmpty())
+            throw FileError(path, static_cast<int>(i + 1),
+                            QStringLiteral("an empty line between two results was expected"));
+    if (n % 6 != 5 && n != 0)
+        throw FileError(path, static_cast<int>(n),
+                        QStringLiteral("it ends inside the result of a match"));
+}
+
 QString text(int number)
 {
     return QString::number(number);
@@ -196,7 +210,7 @@ void CompetitionBookkeeping::StoreLeagueResult(const MatchState& match)
             if (UnicodeTextFile::exists(*path)) {
                 lines = UnicodeTextFile::readLines(*path);
                 // Blocks are appended after what is there; a broken file would shift them all.
-                ResultsFile::parse(lines, *path);
+                checkResultsLayout(lines, *path);
                 if (!lines.isEmpty())
                     lines << QString();
             }

@@ -238,6 +238,9 @@ TEST(CompetitionBookkeeping, LeavesFilesItCannotUseAsTheyWere)
         {"a scorer cut short", ".sco", {"Ann", "Lions", "1", "Bob"}, "Premier.sco", goal},
         {"goals at the file's limit", ".sco", {"Ann", "Lions", "32767"}, "line 3", goal},
         {"a result block cut short", ".lrs", {"Match 1:", "x"}, "Premier.lrs", result},
+        {"two results without an empty line", ".lrs",
+         QStringList{"Match 1:", "a", "b", "c", "d", "Match 2:", "a", "b", "c", "d", "e"}, "line 6",
+         result},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,8 +40,9 @@ public:
 };
 
 struct PlayWorld {
-    PlayWorld()
+    explicit PlayWorld(CompetitionMode mode)
     {
+        competition.mode = mode;
         QDir root(dir.path());
         for (const char* folder : {"Teams", "Leagues", "Tournies"})
             root.mkpath(folder);
@@ -171,8 +172,7 @@ int windowsLeft()
 
 TEST(PlayDialog, PlaysAWholeLeagueIntoStandingsThatAddUp)
 {
-    PlayWorld world;
-    world.competition.mode = CompetitionMode::League;
+    PlayWorld world(CompetitionMode::League);
     world.fullLeague();
     LegSettings dialog(world.services, world.competition, &world.owner);
     Player player(&world.owner);
@@ -226,8 +226,7 @@ TEST(PlayDialog, PlaysAWholeLeagueIntoStandingsThatAddUp)
 
 TEST(PlayDialog, CarriesBothKnockOutWinnersIntoTheFinal)
 {
-    PlayWorld world;
-    world.competition.mode = CompetitionMode::KnockOut;
+    PlayWorld world(CompetitionMode::KnockOut);
     world.cup();
     KnockSettings dialog(world.services, world.competition, &world.owner);
     Player player(&world.owner);
@@ -247,9 +246,8 @@ TEST(PlayDialog, CarriesBothKnockOutWinnersIntoTheFinal)
 
 TEST(PlayDialog, SettlesALevelKnockOutByToss)
 {
-    PlayWorld world;
+    PlayWorld world(CompetitionMode::KnockOut);
     world.random.level = true;
-    world.competition.mode = CompetitionMode::KnockOut;
     world.cup();
     KnockSettings dialog(world.services, world.competition, &world.owner);
     Player player(&world.owner);
@@ -292,8 +290,7 @@ TEST(PlayDialog, WalksOnPastPlayedAndUnfinishedFixtures)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayWorld world;
-        world.competition.mode = CompetitionMode::League;
+        PlayWorld world(CompetitionMode::League);
         world.league("Premier.leg", "Premier", c.statuses);
         LegSettings dialog(world.services, world.competition, &world.owner);
         Player player(&world.owner);
@@ -329,8 +326,7 @@ TEST(PlayDialog, LoadsTheFirstFileAndPresetsTheRange)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayWorld world;
-        world.competition.mode = CompetitionMode::League;
+        PlayWorld world(CompetitionMode::League);
         if (c.fixtures >= 0) {
             world.league("Premier.leg", "Premier", QStringList(c.fixtures, "NP"));
             world.league("Second.leg", "Second", {"NP"});
@@ -370,8 +366,7 @@ TEST(PlayDialog, RefusesFilesItCannotPlayAndShowsNoneOfThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayWorld world;
-        world.competition.mode = CompetitionMode::League;
+        PlayWorld world(CompetitionMode::League);
         world.league("B.leg", "Fine", {"NP", "NP"});
         UnicodeTextFile::writeLines(world.leagues("A.leg"), c.lines);
         LegSettings dialog(world.services, world.competition, &world.owner);
@@ -395,8 +390,7 @@ TEST(PlayDialog, RefusesFilesItCannotPlayAndShowsNoneOfThem)
 // league file does not exist; the dialog is not reloaded and keeps what it shows.
 TEST(PlayDialog, ReloadOfANameItsListDoesNotHoldChangesNothing)
 {
-    PlayWorld world;
-    world.competition.mode = CompetitionMode::League;
+    PlayWorld world(CompetitionMode::League);
     world.league("Foo.leg", "Bar", {"NP", "NP"});
     LegSettings dialog(world.services, world.competition, &world.owner);
     dialog.PlayDialogReload("Bar.leg");
