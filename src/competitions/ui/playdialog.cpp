@@ -52,11 +52,18 @@ PlayDialog::PlayDialog(Services& services, CompetitionState& competition, PlayDi
     auto* label5 = new QLabel(tr("Match &Simulation Type:"), this);
     label1->setBuddy(Combo1);
     label2->setBuddy(List1);
+    // An item view does not take its name from the label that points at it.
+    List1->setAccessibleName(QString(m_kind.listLabel).remove(QLatin1Char('&')).chopped(1));
     label3->setBuddy(Combo2);
     label4->setBuddy(Combo3);
     label5->setBuddy(Combo4);
 
+    label4->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // A kerned pair such as "To" is measured narrower than its mnemonic text is drawn.
+    label4->setMinimumWidth(label4->sizeHint().width() +
+                            label4->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     auto* range = new QHBoxLayout;
+    range->setSpacing(8);
     range->addWidget(Combo2);
     range->addWidget(label4);
     range->addWidget(Combo3);

@@ -7,9 +7,11 @@
 #include "shell/data/unicodetextfile.h"
 #include "shell/ui/selection.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -407,6 +409,37 @@ TEST(PlayDialog, ReloadOfANameItsListDoesNotHoldChangesNothing)
     EXPECT_EQ(messages.size(), 4) << "the standings and the marking, for each fixture";
     for (const QString& m : messages)
         EXPECT_TRUE(m.contains("Bar.leg") && m.contains("does not exist")) << m.toStdString();
+}
+
+TEST(PlayDialog, NamesEveryControlAndClosesOnEscape)
+{
+    PlayWorld world(CompetitionMode::KnockOut);
+    world.cup();
+    KnockSettings dialog(world.services, world.competition, &world.owner);
+    dialog.show();
+    const std::pair<QWidget*, QString> named[] = {{dialog.Combo1, "Load Knock Out:"},
+                                                  {dialog.List1, "Knock Out Fixtures:"},
+                                                  {dialog.Combo2, "Play Matches:"},
+                                                  {dialog.Combo3, "To"},
+                                                  {dialog.Combo4, "Match Simulation Type:"}};
+    for (const auto& [widget, name] : named) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(a, nullptr);
+        SCOPED_TRACE(name.toStdString());
+        // Read out through the caption that labels it (a combo box names itself by its entry).
+        QStringList labels;
+        for (const auto& [other, relation] : a->relations(QAccessible::Label))
+            labels << other->text(QAccessible::Name);
+        EXPECT_TRUE(labels.contains(name) || a->text(QAccessible::Name) + ':' == name)
+            << labels.join('|').toStdString();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.Combo3)->text(QAccessible::Value), "2");
+    EXPECT_EQ(dialog.windowTitle(), "Tarnwick Knock Out");
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 } // namespace
