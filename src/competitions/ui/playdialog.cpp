@@ -157,7 +157,19 @@ void PlayDialog::Combo1_Click(int index)
         Combo2->setCurrentIndex(0);
     if (Combo3->count() > 0)
         Combo3->setCurrentIndex(Combo3->count() > 1 ? 1 : 0);
+    m_loadedUnseen = !m_shown;
     emit competitionLoaded();
+}
+
+void PlayDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_shown = true;
+    // The first load runs while the dialog is being created, before its owner can listen.
+    if (m_loadedUnseen) {
+        m_loadedUnseen = false;
+        emit competitionLoaded();
+    }
 }
 
 void PlayDialog::PlayDialogReload(const QString& fileName)

@@ -56,6 +56,9 @@ signals:
     // competition.name has just been set by a load.
     void competitionLoaded();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void clearFixtures();
 
@@ -63,6 +66,8 @@ private:
     CompetitionState& m_competition;
     PlayDialogKind m_kind;
     QList<FixtureRecord> m_fixtures;
+    bool m_shown = false;
+    bool m_loadedUnseen = false; // a load ran before the dialog was first shown
     CompetitionBookkeeping m_bookkeeping;
 };
 

@@ -2,9 +2,11 @@
 #include "competitions/ui/knocksettings.h"
 #include "competitions/ui/legsettings.h"
 #include "fakes/fakes.h"
+#include "fakes/modal.h"
 #include "match/ui/main.h"
 #include "shell/data/teamfile.h"
 #include "shell/data/unicodetextfile.h"
+#include "shell/ui/opening.h"
 #include "shell/ui/selection.h"
 
 #include <QAccessible>
@@ -440,6 +442,29 @@ TEST(PlayDialog, NamesEveryControlAndClosesOnEscape)
     QApplication::sendEvent(&dialog, &escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+// The opening window shows the name of the file its play dialog loads as it comes up.
+TEST(PlayDialog, NamesItsFirstFileInTheOpeningWindow)
+{
+    PlayWorld world(CompetitionMode::Friendly);
+    world.league("Premier.leg", "Premier", {"NP"});
+    world.cup();
+    Opening opening(world.services);
+    for (const bool knockOut : {false, true}) {
+        QString shown;
+        test::onNextModal([&](QWidget* dialog) {
+            shown = opening.league->text();
+            if (dialog)
+                dialog->close();
+        });
+        if (knockOut)
+            opening.KnockLoad_Click();
+        else
+            opening.LegLoad_Click();
+        EXPECT_EQ(shown, knockOut ? "Cup" : "Premier");
+        EXPECT_EQ(opening.league->text(), shown) << "kept after Close";
+    }
 }
 
 } // namespace
