@@ -3,7 +3,10 @@
 namespace tarnwick {
 
 KnockSettings::KnockSettings(Services& services, CompetitionState& competition, QWidget* parent)
-    : QDialog(parent), m_services(services), m_competition(competition)
+    : PlayDialog(services, competition,
+                 {CompetitionMode::KnockOut, tr("Tarnwick Knock Out"), tr("&Load Knock Out:"),
+                  tr("Knock Out &Fixtures:"), CompetitionExtension::KnockOut},
+                 parent)
 {
 }
 

@@ -1,25 +1,15 @@
 #pragma once
 
-#include "platform/services.h"
-#include "shell/data/sharedtypes.h"
-
-#include <QDialog>
+#include "competitions/ui/playdialog.h"
 
 namespace tarnwick {
 
-// The knock-out play dialog: loads a competition file and plays a range of its fixtures.
-class KnockSettings : public QDialog {
+// The knock-out play dialog: loads a knock-out file and plays a range of its fixtures.
+class KnockSettings : public PlayDialog {
     Q_OBJECT
 public:
     // Loading a file sets competition.name; competitionLoaded() then tells the opening window.
     KnockSettings(Services& services, CompetitionState& competition, QWidget* parent = nullptr);
-
-signals:
-    void competitionLoaded();
-
-private:
-    Services& m_services;
-    CompetitionState& m_competition;
 };
 
 } // namespace tarnwick

@@ -3,7 +3,10 @@
 namespace tarnwick {
 
 LegSettings::LegSettings(Services& services, CompetitionState& competition, QWidget* parent)
-    : QDialog(parent), m_services(services), m_competition(competition)
+    : PlayDialog(services, competition,
+                 {CompetitionMode::League, tr("Tarnwick League"), tr("&Load League:"),
+                  tr("League &Fixtures:"), CompetitionExtension::League},
+                 parent)
 {
 }
 

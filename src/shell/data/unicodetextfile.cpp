@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstring>
+
 namespace tarnwick {
 
 namespace UnicodeTextFile {
@@ -15,16 +17,32 @@ bool exists(const QString& path)
     return QFileInfo(path).isFile();
 }
 
+// The competition files are rewritten after every goal and result, so both directions work on
+// whole files in bulk rather than character by character.
 QByteArray encode(const QStringList& lines)
 {
-    QByteArray out;
-    out.append('\xFF').append('\xFE');
+    qsizetype units = 1;
+    for (const QString& line : lines)
+        units += line.size() + 2;
+    QByteArray out(units * 2, Qt::Uninitialized);
+    uchar* p = reinterpret_cast<uchar*>(out.data());
+    *p++ = 0xFF;
+    *p++ = 0xFE;
+    const auto put = [&p](char16_t u) {
+        *p++ = static_cast<uchar>(u & 0xFF);
+        *p++ = static_cast<uchar>(u >> 8);
+    };
     for (const QString& line : lines) {
-        const QString text = line + QStringLiteral("\r\n");
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            out.append(static_cast<char>(u & 0xFF)).append(static_cast<char>(u >> 8));
-        }
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        const std::size_t bytes = static_cast<std::size_t>(line.size()) * 2;
+        std::memcpy(p, line.constData(), bytes);
+        p += bytes;
+#else
+        for (const QChar c : line)
+            put(c.unicode());
+#endif
+        put(u'\r');
+        put(u'\n');
     }
     return out;
 }
@@ -38,39 +56,43 @@ QStringList decode(const QByteArray& bytes, const QString& path)
     if (bytes.size() % 2 != 0)
         throw FileError(path, 0, QStringLiteral("it ends in the middle of a character"));
 
-    QStringList lines;
-    QString current;
-    int lineNo = 1;
-    const auto unitAt = [&](qsizetype i) {
-        return static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                     (static_cast<unsigned char>(bytes[i + 1]) << 8));
-    };
+    const uchar* d = reinterpret_cast<const uchar*>(bytes.constData());
     const qsizetype n = bytes.size();
+    const auto unitAt = [d](qsizetype i) { return static_cast<char16_t>(d[i] | (d[i + 1] << 8)); };
+    // The line from byte begin up to byte end, as text.
+    const auto lineText = [&](qsizetype begin, qsizetype end) {
+        QString text(static_cast<qsizetype>((end - begin) / 2), Qt::Uninitialized);
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        std::memcpy(text.data(), d + begin, static_cast<std::size_t>(end - begin));
+#else
+        char16_t* out = reinterpret_cast<char16_t*>(text.data());
+        for (qsizetype i = begin; i < end; i += 2)
+            *out++ = unitAt(i);
+#endif
+        return text;
+    };
+
+    QStringList lines;
+    lines.reserve(n / 32);
+    int lineNo = 1;
+    qsizetype lineStart = 2;
     for (qsizetype i = 2; i < n; i += 2) {
         const char16_t u = unitAt(i);
-        if (QChar::isHighSurrogate(u)) {
-            if (i + 2 >= n || !QChar::isLowSurrogate(unitAt(i + 2)))
-                throw FileError(path, lineNo, QStringLiteral("it holds broken UTF-16 text"));
-            current.append(QChar(u)).append(QChar(unitAt(i + 2)));
-            i += 2;
-            continue;
-        }
-        if (QChar::isLowSurrogate(u))
-            throw FileError(path, lineNo, QStringLiteral("it holds broken UTF-16 text"));
         if (u == u'\n') {
             // A line ends at LF; the CR before it belongs to the line end, not the value.
-            if (current.endsWith(QChar(u'\r')))
-                current.chop(1);
-            lines.append(current);
-            current.clear();
+            const bool cr = i > lineStart && unitAt(i - 2) == u'\r';
+            lines.append(lineText(lineStart, cr ? i - 2 : i));
+            lineStart = i + 2;
             ++lineNo;
-            continue;
+        } else if ((u & 0xF800) == 0xD800) {
+            if (!QChar::isHighSurrogate(u) || i + 2 >= n || !QChar::isLowSurrogate(unitAt(i + 2)))
+                throw FileError(path, lineNo, QStringLiteral("it holds broken UTF-16 text"));
+            i += 2;
         }
-        current.append(QChar(u));
     }
     // A last line without its CR LF still counts; a file ending in CR LF yields no empty value.
-    if (!current.isEmpty())
-        lines.append(current);
+    if (lineStart < n)
+        lines.append(lineText(lineStart, n));
     return lines;
 }
 

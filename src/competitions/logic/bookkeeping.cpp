@@ -1,0 +1,273 @@
+#include "competitions/logic/bookkeeping.h"
+
+#include "competitions/data/competitionfiles.h"
+#include "platform/dialogs.h"
+#include "platform/fileerror.h"
+#include "shell/data/namepath.h"
+#include "shell/data/unicodetextfile.h"
+
+#include <utility>
+
+namespace tarnwick {
+
+namespace {
+
+const QString kByToss = QStringLiteral(" (By Toss)");
+
+FileError missingFile(const QString& path)
+{
+    return FileError(path, 0, QStringLiteral("it does not exist"));
+}
+
+// Adds to a counter of a file that holds 16-bit numbers; a sum that the file could not read back
+// refuses the whole change instead.
+void addTo(int& counter, int amount, const QString& path, int line)
+{
+    const qint64 sum = static_cast<qint64>(counter) + amount;
+    if (sum > kFileNumberMax || sum < kFileNumberMin)
+        throw FileError(path, line,
+                        QStringLiteral("this match would take a number past %1, so it is not "
+                                       "stored")
+                            .arg(kFileNumberMax));
+    counter = static_cast<int>(sum);
+}
+
+// Blocks of five lines with one empty line between two: what the results reader accepts, checked
+// without building the blocks, since the file is the largest of a competition and grows with it.
+void checkResultsLayout(const QStringList& lines, const QString& path)
+{
+    const qsizetype n = lines.size();
+    for (qsizetype i = 5; i < n; i += 6)
+        if (!lines[i].isEmpty())
+            throw FileError(path, static_cast<int>(i + 1),
+                            QStringLiteral("an empty line between two results was expected"));
+    if (n % 6 != 5 && n != 0)
+        throw FileError(path, static_cast<int>(n),
+                        QStringLiteral("it ends inside the result of a match"));
+}
+
+QString text(int number)
+{
+    return QString::number(number);
+}
+
+} // namespace
+
+CompetitionBookkeeping::CompetitionBookkeeping(QString programFolder,
+                                               const CompetitionState& competition,
+                                               Dialogs& dialogs, PlayDialogReload reload)
+    : m_programFolder(std::move(programFolder)), m_competition(competition), m_dialogs(dialogs),
+      m_reload(std::move(reload))
+{
+}
+
+std::optional<QString> CompetitionBookkeeping::filePath(CompetitionMode mode,
+                                                        const QString& extension) const
+{
+    std::optional<QString> path =
+        competitionFilePath(m_programFolder, mode, m_competition.name, extension);
+    if (!path)
+        m_dialogs.message(QStringLiteral("The competition name '") + m_competition.name +
+                              QStringLiteral("' cannot name a file (") +
+                              nameProblem(m_competition.name) +
+                              QStringLiteral("), so nothing is stored."),
+                          MessageStyle::Exclamation);
+    return path;
+}
+
+void CompetitionBookkeeping::report(const FileError& error) const
+{
+    m_dialogs.message(error.message(), MessageStyle::Exclamation);
+}
+
+void CompetitionBookkeeping::StoreScorer(const MatchState& match)
+{
+    const CompetitionMode mode = m_competition.mode;
+    if (mode == CompetitionMode::Friendly)
+        return;
+    const std::optional<QString> path = filePath(mode, CompetitionExtension::Scorers);
+    if (!path)
+        return;
+    try {
+        ScorersFile file;
+        if (UnicodeTextFile::exists(*path))
+            file = ScorersFile::read(*path);
+        bool found = false;
+        // Matched by the player's name alone, whichever team his record names.
+        for (qsizetype i = 0; i < file.records.size(); ++i) {
+            ScorerRecord& r = file.records[i];
+            if (r.player != match.ScorerName)
+                continue;
+            addTo(r.goals, 1, *path, static_cast<int>(3 * i + 3));
+            found = true;
+        }
+        if (!found)
+            file.records.append({match.ScorerName, match.ScorerTeam, 1});
+        file.write(*path);
+    } catch (const FileError& e) {
+        report(e);
+    }
+}
+
+void CompetitionBookkeeping::StoreResult(const MatchState& match)
+{
+    // Standings belong to a league whatever mode the caller is in.
+    const std::optional<QString> leaguePath =
+        filePath(CompetitionMode::League, CompetitionExtension::League);
+    const std::optional<QString> standingsPath =
+        leaguePath ? filePath(CompetitionMode::League, CompetitionExtension::Standings)
+                   : std::nullopt;
+    if (!standingsPath)
+        return;
+    try {
+        // Without its league there is no team list: the standings stay as they are.
+        if (!UnicodeTextFile::exists(*leaguePath))
+            throw missingFile(*leaguePath);
+        const LeagueFile league = LeagueFile::read(*leaguePath);
+        const int teams = static_cast<int>(league.teams.size());
+        StandingsFile standings;
+        if (UnicodeTextFile::exists(*standingsPath)) {
+            standings = StandingsFile::read(*standingsPath, teams);
+        } else {
+            for (const QString& team : league.teams) {
+                StandingsRecord fresh;
+                fresh.team = team;
+                standings.records.append(fresh);
+            }
+        }
+
+        const MatchOutcome& o = match.outcome;
+        const bool level = match.side[0].checkedScore == match.side[1].checkedScore;
+        for (qsizetype i = 0; i < standings.records.size(); ++i) {
+            StandingsRecord& r = standings.records[i];
+            const int line = static_cast<int>(8 * i + 1);
+            int goalsFor = 0;
+            int goalsAgainst = 0;
+            int won = 0, tied = 0, lost = 0, points = 0;
+            if (level && (r.team == o.Winner || r.team == o.Loser)) {
+                goalsFor = goalsAgainst = o.WinnerGoals;
+                tied = points = 1;
+            } else if (!level && r.team == o.Winner) {
+                goalsFor = o.WinnerGoals;
+                goalsAgainst = o.LoserGoals;
+                won = 1;
+                points = 3;
+            } else if (!level && r.team == o.Loser) {
+                goalsFor = o.LoserGoals;
+                goalsAgainst = o.WinnerGoals;
+                lost = 1;
+            } else {
+                continue;
+            }
+            addTo(r.played, 1, *standingsPath, line + 1);
+            addTo(r.won, won, *standingsPath, line + 2);
+            addTo(r.tied, tied, *standingsPath, line + 3);
+            addTo(r.lost, lost, *standingsPath, line + 4);
+            addTo(r.goalsFor, goalsFor, *standingsPath, line + 5);
+            addTo(r.goalsAgainst, goalsAgainst, *standingsPath, line + 6);
+            addTo(r.points, points, *standingsPath, line + 7);
+        }
+        standings.write(*standingsPath);
+    } catch (const FileError& e) {
+        report(e);
+    }
+}
+
+ResultBlock CompetitionBookkeeping::resultBlock(const MatchState& match)
+{
+    const MatchSide& one = match.side[0];
+    const MatchSide& two = match.side[1];
+    QString score;
+    if (match.outcome.ShootOutFlag)
+        score = one.name + u' ' + text(one.goals) + u'(' + text(one.shootOutGoals) +
+                QStringLiteral(") vs ") + two.name + u' ' + text(two.goals) + u'(' +
+                text(two.shootOutGoals) + u')';
+    else
+        score = one.name + u' ' + text(one.goals) + QStringLiteral(" vs ") + two.name + u' ' +
+                text(two.goals);
+    return {QStringLiteral("Match ") + text(match.matchNumber) + u':', score,
+            QStringLiteral("Venue: ") + match.venue, match.attendanceLine,
+            QStringLiteral("Winner: ") + match.outcome.WinnerText};
+}
+
+QString CompetitionBookkeeping::winnerTeam(const MatchState& match)
+{
+    const QString& winner = match.outcome.WinnerText;
+    const bool toss = match.outcome.ShootOutFlag &&
+                      match.side[0].shootOutGoals == match.side[1].shootOutGoals &&
+                      winner.endsWith(kByToss);
+    return toss ? winner.chopped(kByToss.size()) : winner;
+}
+
+void CompetitionBookkeeping::StoreLeagueResult(const MatchState& match)
+{
+    if (m_competition.mode == CompetitionMode::Friendly)
+        return;
+    if (const std::optional<QString> path =
+            filePath(m_competition.mode, CompetitionExtension::Results)) {
+        try {
+            QStringList lines;
+            if (UnicodeTextFile::exists(*path)) {
+                lines = UnicodeTextFile::readLines(*path);
+                // Blocks are appended after what is there; a broken file would shift them all.
+                checkResultsLayout(lines, *path);
+                if (!lines.isEmpty())
+                    lines << QString();
+            }
+            lines << resultBlock(match).lines();
+            UnicodeTextFile::writeLines(*path, lines);
+        } catch (const FileError& e) {
+            report(e);
+        }
+    }
+    // The fixture is marked even when its result line could not be kept, so that it is not
+    // played and counted twice.
+    FileChanges(match);
+}
+
+void CompetitionBookkeeping::FileChanges(const MatchState& match)
+{
+    const CompetitionMode mode = m_competition.mode;
+    if (mode == CompetitionMode::Friendly)
+        return;
+    const bool knockOut = mode == CompetitionMode::KnockOut;
+    const QString& extension =
+        knockOut ? CompetitionExtension::KnockOut : CompetitionExtension::League;
+    const std::optional<QString> path = filePath(mode, extension);
+    if (!path)
+        return;
+    try {
+        if (!UnicodeTextFile::exists(*path))
+            throw missingFile(*path);
+        if (knockOut) {
+            KnockOutFile file = KnockOutFile::read(*path);
+            const QString placeholder = winnerPlaceholder(match.matchNumber);
+            const QString winner = winnerTeam(match);
+            for (FixtureRecord& r : file.fixtures) {
+                if (r.home == match.Team1Name && r.away == match.Team2Name) {
+                    r.status = PlayStatus::Played;
+                    r.winnerLine = match.outcome.WinnerText;
+                }
+                if (r.home == placeholder)
+                    r.home = winner;
+                else if (r.away == placeholder)
+                    r.away = winner;
+            }
+            file.write(*path);
+        } else {
+            LeagueFile file = LeagueFile::read(*path);
+            for (FixtureRecord& r : file.fixtures)
+                if (r.home == match.Team1Name && r.away == match.Team2Name)
+                    r.status = PlayStatus::Played;
+            file.write(*path);
+        }
+    } catch (const FileError& e) {
+        // Nothing was rewritten, so there is nothing new for the dialog to read.
+        report(e);
+        return;
+    }
+    if (m_reload)
+        m_reload(m_competition.name + extension);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "competitions/data/competitionfiles.h"
+#include "competitions/logic/bookkeeping.h"
+#include "platform/services.h"
+#include "shell/data/sharedtypes.h"
+
+#include <QDialog>
+#include <QList>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace tarnwick {
+
+// What tells the league and the knock-out play dialogs apart.
+struct PlayDialogKind {
+    CompetitionMode mode;
+    QString caption;   // "Tarnwick League"
+    QString loadLabel; // "Load League:"
+    QString listLabel; // "League Fixtures:"
+    QString extension; // ".leg"
+};
+
+// A play dialog: lists the competition files of its folder, loads the chosen one (which names
+// the competition), and plays a range of its fixtures one after another through the team
+// selection window. Each stored result makes the bookkeeping reload the dialog under the walk.
+class PlayDialog : public QDialog {
+    Q_OBJECT
+public:
+    PlayDialog(Services& services, CompetitionState& competition, PlayDialogKind kind,
+               QWidget* parent);
+
+    void Form_Load();
+    void Combo1_Click(int index); // loads the chosen file
+    void Command2_Click();        // Continue: plays the range
+    void Command1_Click();        // Close
+    // The bookkeeping's re-read: selects the entry named fileName and loads it, also when it was
+    // selected already. A name the list does not hold reloads nothing.
+    void PlayDialogReload(const QString& fileName);
+
+    // The fixtures as last loaded; row r is match r + 1.
+    const QList<FixtureRecord>& fixtures() const { return m_fixtures; }
+
+    QComboBox* Combo1 = nullptr;  // competition files of the folder
+    QListWidget* List1 = nullptr; // one line per fixture
+    QComboBox* Combo2 = nullptr;  // range start
+    QComboBox* Combo3 = nullptr;  // range end
+    QComboBox* Combo4 = nullptr;  // simulation type
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+signals:
+    // competition.name has just been set by a load.
+    void competitionLoaded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void clearFixtures();
+
+    Services& m_services;
+    CompetitionState& m_competition;
+    PlayDialogKind m_kind;
+    QList<FixtureRecord> m_fixtures;
+    bool m_shown = false;
+    bool m_loadedUnseen = false; // a load ran before the dialog was first shown
+    CompetitionBookkeeping m_bookkeeping;
+};
+
+} // namespace tarnwick
