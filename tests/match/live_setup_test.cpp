@@ -46,6 +46,19 @@ TEST_F(LiveSetup, FriendlyTakesTeamsSettingsAndLists)
     EXPECT_EQ(random.reseeds, 2);
 }
 
+TEST_F(LiveSetup, GoalOddsStayPositiveForAnySkill)
+{
+    const std::pair<int, int> cases[] = {{100, 2000}, {0, 12000}, {150, 2000}, {-20, 12000}};
+    for (const auto& [skill, odds] : cases) {
+        MatchSetup setup = matchSetup();
+        setup.team1.overallSkill = skill;
+        setup.team2.overallSkill = skill;
+        engine.Setup(setup);
+        EXPECT_EQ(st().side[0].goalOdds, odds) << skill;
+        EXPECT_EQ(st().side[1].goalOdds, odds) << skill;
+    }
+}
+
 TEST_F(LiveSetup, InstantResultOffersOnlyTheInstantButton)
 {
     MatchSetup setup = matchSetup();
@@ -99,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         CrowdCase{"1000", "Rainy", {84}, "Total Attendence: 840 (84%)", 85},
         CrowdCase{"1000", "Sunny", {99}, "Total Attendence: 990 (99%)", 100},
         CrowdCase{"", "Clear Skies", {60}, "Total Attendence: 0 (60%)", 100},
-        CrowdCase{"lots", "Clear Skies", {60}, "Total Attendence: 0 (60%)", 100}));
+        CrowdCase{"lots", "Clear Skies", {60}, "Total Attendence: 0 (60%)", 100},
+        CrowdCase{"nan", "Clear Skies", {60}, "Total Attendence: 0 (60%)", 100},
+        CrowdCase{"1e308", "Clear Skies", {60}, "Total Attendence: 0 (60%)", 100},
+        CrowdCase{"5000000", "Clear Skies", {60}, "Total Attendence: 600000 (60%)", 100}));
 
 TEST_F(LiveSetup, CompetitionWithoutStadiumListStillFindsACrowd)
 {
@@ -220,7 +236,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, LiveVenue,
                                                      "",
                                                      "Total Attendence: 0 (57%)",
                                                      {100, 100},
-                                                     true}),
+                                                     true},
+                                           VenueCase{
+                                               "CapacityBeyondTheModelIsReported",
+                                               QStringList{"1", "Reds", "Park", "Redton", "3e8"},
+                                               {57, 1},
+                                               "",
+                                               "",
+                                               "",
+                                               "Total Attendence: 0 (57%)",
+                                               {100, 100},
+                                               true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -88,7 +88,7 @@ TEST(Selection, ReadsTheSquadsOnceAfterItIsShown)
 
 TEST(Selection, SquadsThatCannotPlay)
 {
-    enum Kind { Full, Short, Missing, Malformed, Unsafe };
+    enum Kind { Full, Short, Missing, Malformed, OutOfRange, Unsafe };
     struct Case {
         const char* name;
         Kind team1, team2;
@@ -107,6 +107,7 @@ TEST(Selection, SquadsThatCannotPlay)
         {"missing file", Full, Missing, {}, true, "80%", "0"},
         {"name that is no file name", Unsafe, Full, {}, true, "0", "80%"},
         {"malformed file", Full, Malformed, {"@path:Away"}, false, "80%", "0"},
+        {"skill beyond the model", OutOfRange, Full, {"@path:Home"}, false, "0", "80%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,6 +122,9 @@ TEST(Selection, SquadsThatCannotPlay)
                 break;
             case Malformed:
                 UnicodeTextFile::writeLines(world.teamPath(name), {"80", "Ann", "fast", "GK"});
+                break;
+            case OutOfRange:
+                UnicodeTextFile::writeLines(world.teamPath(name), {"80", "Ann", "3e8", "GK"});
                 break;
             case Unsafe:
                 // The file that "../Home" would reach from the Teams folder.
@@ -155,6 +159,20 @@ TEST(Selection, SquadsThatCannotPlay)
             EXPECT_EQ(w->Formation2->text(), "0-0-0");
         }
     }
+}
+
+TEST(Selection, ANameLikeAResourcePathIsAFileInTheTeamsFolder)
+{
+    SelectionWorld world;
+    world.addTeam(":icon.svg", squad("R", 11));
+    world.addTeam("Away", squad("A", 11));
+    auto w = open(world, ":icon.svg", "Away");
+    w->Timer1_Timer();
+
+    EXPECT_TRUE(world.dialogs.messages.empty());
+    EXPECT_EQ(w->OSkill1->text(), "80%");
+    EXPECT_EQ(w->Combo1[0]->currentText(), "R1");
+    EXPECT_TRUE(w->Command1->isEnabled());
 }
 
 TEST(Selection, SlotChoiceUpdatesTheTeamAndContinueChecksIt)

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace tarnwick {
 
 namespace UnicodeTextFile {
@@ -109,11 +111,30 @@ void remove(const QString& path)
 
 bool parseNumber(const QString& text, double* value)
 {
+    // Plain decimal text only: an optional sign, digits and at most one point. No exponent, no
+    // "nan" or "inf", so every value that passes is finite and no larger than its digits say.
+    const QString t = text.trimmed();
+    qsizetype i = t.startsWith(u'-') || t.startsWith(u'+') ? 1 : 0;
+    bool digits = false;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c >= u'0' && c <= u'9')
+            digits = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    if (!digits)
+        return false;
     bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (ok && value)
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    if (value)
         *value = v;
-    return ok;
+    return true;
 }
 
 bool parseInt(const QString& text, int* value)
