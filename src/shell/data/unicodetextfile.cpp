@@ -1,10 +1,11 @@
 #include "shell/data/unicodetextfile.h"
 
 #include "platform/fileerror.h"
+#include "platform/systemerror.h"
+#include "shell/data/atomicwrite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -89,14 +90,9 @@ QStringList readLines(const QString& path)
 
 void writeLines(const QString& path, const QStringList& lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (const int error = writeWholeFile(path, encode(lines)))
         throw FileError(path, 0,
-                        QStringLiteral("it cannot be written (%1)").arg(file.errorString()));
-    const QByteArray bytes = encode(lines);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(path, 0,
-                        QStringLiteral("it cannot be written (%1)").arg(file.errorString()));
+                        QStringLiteral("it cannot be written (%1)").arg(systemErrorText(error)));
 }
 
 void remove(const QString& path)
