@@ -2,11 +2,13 @@
 #include "match/ui/main.h"
 #include "match/ui/pitchview.h"
 #include "match/ui/shootoutpanel.h"
+#include "platform/qt/qtclock.h"
 #include "shell/data/stadiumlist.h"
 #include "shell/data/unicodetextfile.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +44,14 @@ TeamSheet sheet(const QString& name)
     for (int i = 0; i < 6; ++i)
         t.scorerCandidates << QStringLiteral("%1 S%2").arg(name).arg(i);
     return t;
+}
+
+// Side 1 hits the target every second; side 2 practically never.
+void goalEverySecond(MatchState& s)
+{
+    s.GoalTarget = 0;
+    s.side[0].goalOdds = 1;
+    s.side[1].goalOdds = 30000;
 }
 
 class MainWindow : public ::testing::Test {
@@ -262,10 +272,7 @@ TEST_F(MainWindow, ExitDuringAGoalPauseStopsTheMinute)
     Main main(world.services, matchSetup(), books);
     main.show();
     MatchState& s = main.engine().state();
-    // Side 1 hits the target every second; side 2 practically never.
-    s.GoalTarget = 0;
-    s.side[0].goalOdds = 1;
-    s.side[1].goalOdds = 30000;
+    goalEverySecond(s);
     main.halftime_Click();
 
     QString lampDuringPause;
@@ -291,6 +298,61 @@ TEST_F(MainWindow, ExitDuringAGoalPauseStopsTheMinute)
     EXPECT_FALSE(main.engine().alive());
     EXPECT_FALSE(main.engine().minuteRunning());
     EXPECT_FALSE(main.Timer1->isActive());
+    EXPECT_FALSE(main.isVisible());
+}
+
+TEST_F(MainWindow, NoMinuteStartsWhileTheExitQuestionIsOpen)
+{
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+        FakeWorld fresh;
+        Main main(fresh.services, matchSetup(), books);
+        main.show();
+        MatchState& s = main.engine().state();
+        goalEverySecond(s);
+        main.halftime_Click();
+        const QStringList commentary = s.commentary;
+        const int scorers = books.scorers;
+
+        bool timerRanDuringQuestion = true;
+        fresh.dialogs.onMessage = [&] {
+            timerRanDuringQuestion = main.Timer1->isActive();
+            main.Timer1_Timer(); // a tick that arrives while the question is open
+        };
+        fresh.dialogs.answers = {answer};
+        main.Command1_Click();
+
+        EXPECT_FALSE(timerRanDuringQuestion);
+        EXPECT_EQ(s.commentary, commentary);
+        EXPECT_TRUE(s.summary.isEmpty());
+        EXPECT_TRUE(fresh.clock.waits.empty());
+        EXPECT_EQ(books.scorers, scorers);
+        EXPECT_EQ(main.Timer1->isActive(), answer == Answer::No);
+        EXPECT_EQ(main.isVisible(), answer == Answer::No);
+    }
+}
+
+TEST_F(MainWindow, ExitConfirmedDuringAGoalPauseClosesWithoutWaitingItOut)
+{
+    QtClock clock;
+    Services services{world.dir.path(), world.dialogs, world.sound, clock, world.random};
+    Main main(services, matchSetup(), books);
+    MatchState& s = main.engine().state();
+    goalEverySecond(s);
+    main.halftime_Click();
+
+    // The first minute's first second scores and pauses for 3 s; Exit comes 50 ms into it.
+    QTimer::singleShot(0, &main, [&main] { main.Timer1_Timer(); });
+    QTimer::singleShot(50, &main, [&main] { main.Command1_Click(); });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    main.exec();
+
+    EXPECT_LT(elapsed.elapsed(), 2000);
+    EXPECT_EQ(s.summary.size(), 1);
+    EXPECT_EQ(books.scorers, 1);
+    EXPECT_FALSE(main.engine().alive());
+    EXPECT_FALSE(main.engine().minuteRunning());
     EXPECT_FALSE(main.isVisible());
 }
 

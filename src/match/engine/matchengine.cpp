@@ -544,8 +544,16 @@ void MatchEngine::CalculationMain()
 
 void MatchEngine::PauseFunction()
 {
+    if (!m_alive)
+        return;
     notifyChanged();
     m_clock.wait(3);
+}
+
+void MatchEngine::Abandon()
+{
+    m_alive = false;
+    m_clock.interrupt();
 }
 
 void MatchEngine::SwapData()

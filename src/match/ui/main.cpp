@@ -319,8 +319,9 @@ void Main::forward(void (MatchEngine::*event)())
 
 void Main::Timer1_Timer()
 {
-    // A tick that arrives during a goal pause starts nothing: its minute is still running.
-    if (m_engine.minuteRunning())
+    // A tick that arrives during a goal pause starts nothing: its minute is still running. Nor
+    // does one while the Exit question is open: a minute started under it would play on after Yes.
+    if (m_engine.minuteRunning() || m_asking)
         return;
     forward(&MatchEngine::Timer1_Timer);
 }
@@ -349,12 +350,20 @@ bool Main::confirmExit()
 {
     if (m_closing)
         return true;
-    if (m_services.dialogs.message(tr("Do you really want to exit?"), MessageStyle::YesNo) !=
-        Answer::Yes)
+    if (m_asking)
         return false;
+    // The match stands still while the question is open; No lets the period go on.
+    Timer1->stop();
+    m_asking = true;
+    const Answer answer =
+        m_services.dialogs.message(tr("Do you really want to exit?"), MessageStyle::YesNo);
+    m_asking = false;
+    if (answer != Answer::Yes) {
+        syncTimer();
+        return false;
+    }
     m_closing = true;
     m_engine.Abandon();
-    Timer1->stop();
     return true;
 }
 
