@@ -1,3 +1,4 @@
+#include "fakes/accessible.h"
 #include "fakes/fakes.h"
 #include "match/ui/main.h"
 #include "match/ui/pitchview.h"
@@ -250,6 +251,54 @@ TEST_F(MainWindow, RefreshShowsTheStateAndOnlyAppendsToTheLists)
     EXPECT_EQ(main.List1[0]->item(0), first);
     EXPECT_EQ(items(main.List1[0]), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(main.List1[0]->currentRow(), 2);
+}
+
+TEST_F(MainWindow, AScreenReaderHearsEveryFigureWithItsTeam)
+{
+    Main main(world.services, matchSetup(), books);
+    MatchState& s = main.engine().state();
+    s.side[0].goals = 2;
+    s.side[1].fouls = 3;
+    s.side[0].shareShown = 58;
+    s.side[0].inPossession = true;
+    s.side[1].shareShown = 42;
+    s.clockCaption = QStringLiteral("12:34");
+    main.refresh();
+
+    EXPECT_EQ(test::spokenName(main.Inn1), "Goals, Reds: 2");
+    EXPECT_EQ(test::spokenName(main.Foul2), "Fouls, Blues: 3");
+    EXPECT_EQ(test::spokenName(main.Shots1), "Shots, Reds: 0");
+    EXPECT_EQ(test::spokenName(main.PosMet[0]), "Possession, Reds: 58%, has the ball");
+    EXPECT_EQ(test::spokenName(main.PosMet[1]), "Possession, Blues: 42%");
+    EXPECT_EQ(test::spokenName(main.Label3), "Match Timer: 12:34");
+    EXPECT_EQ(test::spokenName(main.Label1), main.Label1->text());
+
+    // After the change of ends the left-hand figures are Blues'.
+    main.engine().SwapData();
+    main.refresh();
+    EXPECT_EQ(test::spokenName(main.Inn1), "Goals, Blues: 0");
+    EXPECT_EQ(test::spokenName(main.Inn2), "Goals, Reds: 2");
+    EXPECT_EQ(test::spokenName(main.Foul1), "Fouls, Blues: 3");
+
+    s.pensVisible = true;
+    s.side[1].shootOutGoals = 4;
+    main.refresh();
+    EXPECT_EQ(test::spokenName(main.Pen2), "Shoot-out goals, Reds: 4");
+}
+
+TEST_F(MainWindow, ShootOutMarksAreToldApartByMoreThanColour)
+{
+    Main main(world.services, matchSetup(), books);
+    MatchState& s = main.engine().state();
+    s.shootOutPanel = true;
+    s.panelTeam1 = QStringLiteral("Reds");
+    s.panelTeam2 = QStringLiteral("Blues");
+    s.marks[0] = MarkColour::Green;
+    s.marks[1] = MarkColour::Red;
+    s.marks[2] = MarkColour::Red;
+    main.refresh();
+    EXPECT_EQ(test::spokenName(main.Picture1),
+              "Penalty shoot out. Reds: scored, missed. Blues: missed.");
 }
 
 TEST_F(MainWindow, InstantMatchShowsItsResultOnce)
