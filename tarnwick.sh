@@ -49,7 +49,7 @@ test)
     ;;
 asan)
     build build-asan -DTARNWICK_SANITIZE=ON -DTARNWICK_BENCH=OFF
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan
     ;;
 bench)
     build build

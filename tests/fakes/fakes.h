@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     Answer message(const QString& text, MessageStyle style) override
     {
         messages.push_back({text, style});
+        if (onMessage)
+            onMessage();
         if (style != MessageStyle::YesNo)
             return Answer::Ok;
         if (answers.empty())
@@ -59,6 +62,8 @@ public:
     std::deque<Answer> answers;
     std::vector<SaveRequest> saveRequests;
     std::deque<QString> saveAnswers;
+    // Runs while a message is "open", before it is answered (to act during the question).
+    std::function<void()> onMessage;
 };
 
 class FakeSound : public Sound {

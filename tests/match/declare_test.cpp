@@ -1,11 +1,15 @@
 #include "match/engine/declare.h"
 
+#include "match/casename.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace tarnwick {
 namespace {
+
+using test::PrintTo;
 
 struct PhraseCase {
     const char* name;
@@ -50,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         PhraseCase{"pengoal4", &Declare::PenaltyGoalPhrases, 5, 4,
                    "Brilliant! great shot into the goal"},
         PhraseCase{"penmiss2", &Declare::PenaltyMissPhrases, 5, 2, "That's a poor penalty taken"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(Declare, ShorterFillLeavesHigherEntriesUntouched)
 {

@@ -1,3 +1,4 @@
+#include "match/casename.h"
 #include "match/live_fixture.h"
 
 #include <vector>
@@ -6,6 +7,7 @@ namespace tarnwick::test::live {
 namespace {
 
 using LiveMinute = LiveEngine;
+using test::PrintTo;
 
 TEST_F(LiveMinute, TakesItsDrawsInOrderWithAReseedBeforeEach)
 {
@@ -70,6 +72,7 @@ TEST_F(LiveMinute, GoalInNormalTimeLetsTheMinuteRunOn)
 }
 
 struct ShotCase {
+    const char* name;
     int ballX;
     int roll;
     int shots1;
@@ -99,15 +102,18 @@ TEST_P(LiveShot, NeedsTheBallDeepInTheOtherHalf)
     EXPECT_TRUE(random.script.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LiveShot,
-                         ::testing::Values(ShotCase{4080, kPossessionSide1, 1, 0},
-                                           ShotCase{4079, kPossessionSide1, 0, 0},
-                                           ShotCase{5090, kPossessionSide2, 0, 0},
-                                           ShotCase{960, kPossessionSide2, 0, 1},
-                                           ShotCase{961, kPossessionSide2, 0, 0},
-                                           ShotCase{0, kPossessionSide1, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LiveShot,
+    ::testing::Values(ShotCase{"Side1At4080Shoots", 4080, kPossessionSide1, 1, 0},
+                      ShotCase{"Side1At4079DoesNot", 4079, kPossessionSide1, 0, 0},
+                      ShotCase{"Side2AtTheFarEndDoesNot", 5090, kPossessionSide2, 0, 0},
+                      ShotCase{"Side2At960Shoots", 960, kPossessionSide2, 0, 1},
+                      ShotCase{"Side2At961DoesNot", 961, kPossessionSide2, 0, 0},
+                      ShotCase{"Side1AtItsOwnEndDoesNot", 0, kPossessionSide1, 0, 0}),
+    CaseName());
 
 struct FoulCase {
+    const char* name;
     int roll;
     int booking;
     const char* fouler;
@@ -144,10 +150,12 @@ TEST_P(LiveFoul, IsChargedToTheSideWithoutTheBall)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LiveFoul,
-    ::testing::Values(FoulCase{kPossessionSide1, 2, "Blues O4", "Reds O6", 0, 1, 0, 1},
-                      FoulCase{kPossessionSide1, 1, "Blues O4", "Reds O6", 0, 1, 0, 0},
-                      FoulCase{kPossessionSide2, 2, "Reds O4", "Blues O6", 1, 0, 1, 0},
-                      FoulCase{kPossessionSide2, 0, "Reds O4", "Blues O6", 1, 0, 0, 0}));
+    ::testing::Values(
+        FoulCase{"BluesFoulAndAreBooked", kPossessionSide1, 2, "Blues O4", "Reds O6", 0, 1, 0, 1},
+        FoulCase{"BluesFoulUnbooked", kPossessionSide1, 1, "Blues O4", "Reds O6", 0, 1, 0, 0},
+        FoulCase{"RedsFoulAndAreBooked", kPossessionSide2, 2, "Reds O4", "Blues O6", 1, 0, 1, 0},
+        FoulCase{"RedsFoulUnbooked", kPossessionSide2, 0, "Reds O4", "Blues O6", 1, 0, 0, 0}),
+    CaseName());
 
 TEST_F(LiveMinute, CornerIsTakenByTheShooterAndCountedOnce)
 {
@@ -166,6 +174,7 @@ TEST_F(LiveMinute, CornerIsTakenByTheShooterAndCountedOnce)
 }
 
 struct GoalDrawCase {
+    const char* name;
     int draw1;
     int draw2;
     int scorer; // -1: nobody
@@ -187,9 +196,12 @@ TEST_P(LiveGoalDraw, ScoresOnlyWhenOneDrawHitsTheTarget)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LiveGoalDraw,
-                         ::testing::Values(GoalDrawCase{kTarget, kTarget, -1},
-                                           GoalDrawCase{kTarget, 3, 0}, GoalDrawCase{3, kTarget, 1},
-                                           GoalDrawCase{3, 4, -1}));
+                         ::testing::Values(GoalDrawCase{"BothOnTargetIsNoGoal", kTarget, kTarget,
+                                                        -1},
+                                           GoalDrawCase{"Side1OnTarget", kTarget, 3, 0},
+                                           GoalDrawCase{"Side2OnTarget", 3, kTarget, 1},
+                                           GoalDrawCase{"NeitherOnTarget", 3, 4, -1}),
+                         CaseName());
 
 TEST_F(LiveMinute, GoalAfterChangeOfEndsCreditsTheTeamShown)
 {

@@ -1,3 +1,4 @@
+#include "match/casename.h"
 #include "match/live_fixture.h"
 
 #include <vector>
@@ -6,6 +7,7 @@ namespace tarnwick::test::live {
 namespace {
 
 using LivePeriods = LiveEngine;
+using test::PrintTo;
 
 int count(const QStringList& lines, const QString& line)
 {
@@ -26,6 +28,7 @@ bool inOrder(const QStringList& lines, const QStringList& expected)
 }
 
 struct PeriodStartCase {
+    const char* name;
     MatchPeriod period;
     QStringList lines;
     int minute;
@@ -52,18 +55,29 @@ TEST_P(LivePeriodStart, WhistlesSaysAndStartsTheTimer)
     EXPECT_TRUE(st().timerEnabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LivePeriodStart,
-    ::testing::Values(
-        PeriodStartCase{MatchPeriod::NormalFirst,
-                        {"Here's the kick off", "The match is between Reds and Blues"},
-                        0,
-                        false},
-        PeriodStartCase{
-            MatchPeriod::NormalSecond, {"Play for the 2nd half gets underway"}, 45, true},
-        PeriodStartCase{MatchPeriod::ExtraFirst, {"Referee starts the extra time"}, 90, true},
-        PeriodStartCase{
-            MatchPeriod::ExtraSecond, {"Extra time 2nd half gets underway"}, 105, true}));
+INSTANTIATE_TEST_SUITE_P(Cases, LivePeriodStart,
+                         ::testing::Values(PeriodStartCase{"FirstHalf",
+                                                           MatchPeriod::NormalFirst,
+                                                           {"Here's the kick off",
+                                                            "The match is between Reds and Blues"},
+                                                           0,
+                                                           false},
+                                           PeriodStartCase{"SecondHalf",
+                                                           MatchPeriod::NormalSecond,
+                                                           {"Play for the 2nd half gets underway"},
+                                                           45,
+                                                           true},
+                                           PeriodStartCase{"ExtraTimeFirstHalf",
+                                                           MatchPeriod::ExtraFirst,
+                                                           {"Referee starts the extra time"},
+                                                           90,
+                                                           true},
+                                           PeriodStartCase{"ExtraTimeSecondHalf",
+                                                           MatchPeriod::ExtraSecond,
+                                                           {"Extra time 2nd half gets underway"},
+                                                           105,
+                                                           true}),
+                         CaseName());
 
 TEST_F(LivePeriods, DisabledOrHiddenPeriodButtonDoesNothing)
 {
@@ -190,6 +204,7 @@ TEST_F(LivePeriods, ExtraTimeWithoutShootOutEndsLevelAtOneTwenty)
 }
 
 struct GoldenGoalCase {
+    const char* name;
     int startMinute;
     int goalSecond; // 1 to 60
     const char* clock;
@@ -230,8 +245,10 @@ TEST_P(LiveGoldenGoal, EndsTheMatchAtTheGoal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LiveGoldenGoal,
-                         ::testing::Values(GoldenGoalCase{104, 60, "105:00"},
-                                           GoldenGoalCase{97, 12, "97:12"}));
+                         ::testing::Values(GoldenGoalCase{"InTheLastSecondOfTheHalf", 104, 60,
+                                                          "105:00"},
+                                           GoldenGoalCase{"InTheMiddleOfTheHalf", 97, 12, "97:12"}),
+                         CaseName());
 
 TEST_F(LivePeriods, WholeFriendlyOnTheRealGeneratorKeepsItsInvariants)
 {

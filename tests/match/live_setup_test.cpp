@@ -1,3 +1,4 @@
+#include "match/casename.h"
 #include "match/live_fixture.h"
 
 #include "shell/data/stadiumlist.h"
@@ -10,6 +11,7 @@ namespace tarnwick::test::live {
 namespace {
 
 using LiveSetup = LiveEngine;
+using test::PrintTo;
 
 TEST_F(LiveSetup, FriendlyTakesTeamsSettingsAndLists)
 {
@@ -46,6 +48,19 @@ TEST_F(LiveSetup, FriendlyTakesTeamsSettingsAndLists)
     EXPECT_EQ(random.reseeds, 2);
 }
 
+TEST_F(LiveSetup, GoalOddsStayPositiveForAnySkill)
+{
+    const std::pair<int, int> cases[] = {{100, 2000}, {0, 12000}, {150, 2000}, {-20, 12000}};
+    for (const auto& [skill, odds] : cases) {
+        MatchSetup setup = matchSetup();
+        setup.team1.overallSkill = skill;
+        setup.team2.overallSkill = skill;
+        engine.Setup(setup);
+        EXPECT_EQ(st().side[0].goalOdds, odds) << skill;
+        EXPECT_EQ(st().side[1].goalOdds, odds) << skill;
+    }
+}
+
 TEST_F(LiveSetup, InstantResultOffersOnlyTheInstantButton)
 {
     MatchSetup setup = matchSetup();
@@ -60,6 +75,7 @@ TEST_F(LiveSetup, InstantResultOffersOnlyTheInstantButton)
 }
 
 struct CrowdCase {
+    const char* name;
     const char* capacity;
     const char* weather;
     std::vector<int> crowdDraws;
@@ -91,15 +107,36 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LiveCrowd,
     ::testing::Values(
         // 57 / 100 has no exact binary value: the whole part is taken after the product.
-        CrowdCase{"25000", "Clear Skies", {57}, "Total Attendence: 14249 (57%)", 100},
-        CrowdCase{"100", "Clear Skies", {57}, "Total Attendence: 56 (57%)", 100},
-        CrowdCase{"30000", "Windy", {3, 49, 79}, "Total Attendence: 23700 (79%)", 80},
-        CrowdCase{"1000", "Overcast", {94}, "Total Attendence: 940 (94%)", 95},
-        CrowdCase{"1000", "Warm & Humid", {50}, "Total Attendence: 500 (50%)", 90},
-        CrowdCase{"1000", "Rainy", {84}, "Total Attendence: 840 (84%)", 85},
-        CrowdCase{"1000", "Sunny", {99}, "Total Attendence: 990 (99%)", 100},
-        CrowdCase{"", "Clear Skies", {60}, "Total Attendence: 0 (60%)", 100},
-        CrowdCase{"lots", "Clear Skies", {60}, "Total Attendence: 0 (60%)", 100}));
+        CrowdCase{"ClearSkies", "25000", "Clear Skies", {57}, "Total Attendence: 14249 (57%)", 100},
+        CrowdCase{"SmallGround", "100", "Clear Skies", {57}, "Total Attendence: 56 (57%)", 100},
+        CrowdCase{"WindyDrawsAgainBelowHalf",
+                  "30000",
+                  "Windy",
+                  {3, 49, 79},
+                  "Total Attendence: 23700 (79%)",
+                  80},
+        CrowdCase{"Overcast", "1000", "Overcast", {94}, "Total Attendence: 940 (94%)", 95},
+        CrowdCase{"WarmAndHumid", "1000", "Warm & Humid", {50}, "Total Attendence: 500 (50%)", 90},
+        CrowdCase{"Rainy", "1000", "Rainy", {84}, "Total Attendence: 840 (84%)", 85},
+        CrowdCase{"UnknownWeatherCountsAsClear",
+                  "1000",
+                  "Sunny",
+                  {99},
+                  "Total Attendence: 990 (99%)",
+                  100},
+        CrowdCase{"NoCapacity", "", "Clear Skies", {60}, "Total Attendence: 0 (60%)", 100},
+        CrowdCase{
+            "CapacityNotANumber", "lots", "Clear Skies", {60}, "Total Attendence: 0 (60%)", 100},
+        CrowdCase{"CapacityNan", "nan", "Clear Skies", {60}, "Total Attendence: 0 (60%)", 100},
+        CrowdCase{
+            "CapacityWithExponent", "1e308", "Clear Skies", {60}, "Total Attendence: 0 (60%)", 100},
+        CrowdCase{"CapacityBeyondTheModelIsBounded",
+                  "5000000",
+                  "Clear Skies",
+                  {60},
+                  "Total Attendence: 600000 (60%)",
+                  100}),
+    CaseName());
 
 TEST_F(LiveSetup, CompetitionWithoutStadiumListStillFindsACrowd)
 {
@@ -115,6 +152,7 @@ TEST_F(LiveSetup, CompetitionWithoutStadiumListStillFindsACrowd)
 }
 
 struct DeciderCase {
+    const char* name;
     CompetitionMode mode;
     bool settingsExtraTime;
     bool settingsShootOut;
@@ -133,11 +171,15 @@ TEST_P(LiveDecider, ComesFromSettingsOnlyInAFriendly)
     EXPECT_EQ(st().shootOut, c.shootOut);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LiveDecider,
-    ::testing::Values(DeciderCase{CompetitionMode::Friendly, true, false, true, false},
-                      DeciderCase{CompetitionMode::League, true, true, false, false},
-                      DeciderCase{CompetitionMode::KnockOut, false, false, true, true}));
+INSTANTIATE_TEST_SUITE_P(Cases, LiveDecider,
+                         ::testing::Values(DeciderCase{"FriendlyTakesTheSettings",
+                                                       CompetitionMode::Friendly, true, false, true,
+                                                       false},
+                                           DeciderCase{"LeagueHasNeither", CompetitionMode::League,
+                                                       true, true, false, false},
+                                           DeciderCase{"KnockOutHasBoth", CompetitionMode::KnockOut,
+                                                       false, false, true, true}),
+                         CaseName());
 
 struct VenueCase {
     const char* name;
@@ -220,8 +262,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, LiveVenue,
                                                      "",
                                                      "Total Attendence: 0 (57%)",
                                                      {100, 100},
-                                                     true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                                     true},
+                                           VenueCase{
+                                               "CapacityBeyondTheModelIsReported",
+                                               QStringList{"1", "Reds", "Park", "Redton", "3e8"},
+                                               {57, 1},
+                                               "",
+                                               "",
+                                               "",
+                                               "Total Attendence: 0 (57%)",
+                                               {100, 100},
+                                               true}),
+                         CaseName());
 
 } // namespace
 } // namespace tarnwick::test::live

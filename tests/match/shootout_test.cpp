@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
 namespace tarnwick {
 namespace {
 
@@ -110,25 +114,46 @@ TEST(ShootOut, KickDrawOf25MissesAnd26Scores)
     }
 }
 
+// The stop rule of both shoot-outs, after `kicks` kicks at goals1-goals2. Side 1 kicks first, so
+// after an odd number of kicks it has one kick fewer left than side 2.
 struct StopCase {
-    int kicks; // taken after this kick
+    int kicks;
     int goals1, goals2;
-    bool ends;
-    bool nextRoundShown;
+    bool liveEnds;     // after the kick that makes it `kicks`; the live shoot-out never passes 20
+    bool instantStops; // before the next kick; the instant one goes on to 30
 };
 
-TEST(ShootOut, StopRuleAfterEachKick)
+std::ostream& operator<<(std::ostream& out, const StopCase& c)
 {
-    const StopCase cases[] = {
-        {5, 3, 0, false, false},  {6, 3, 0, true, false},  {6, 2, 0, false, false},
-        {6, 0, 3, true, false},   {7, 4, 1, true, false},  {7, 3, 1, false, false},
-        {8, 4, 2, true, false},   {8, 3, 2, false, false}, {9, 4, 3, false, false},
-        {9, 3, 5, true, false},   {10, 4, 4, false, true}, {10, 5, 4, true, false},
-        {11, 6, 4, false, false}, {12, 5, 5, false, true}, {18, 6, 6, false, true},
-        {19, 7, 6, false, false}, {20, 7, 7, true, false},
-    };
-    for (const StopCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kicks << " kicks at " << c.goals1 << "-" << c.goals2);
+    return out << c.goals1 << "-" << c.goals2 << " after " << c.kicks << " kicks";
+}
+
+const StopCase kStopCases[] = {
+    {5, 3, 0, false, false},   {6, 3, 0, true, true},
+    {6, 2, 0, false, false},   {6, 0, 3, true, true},
+    {6, 0, 2, false, false},   {7, 4, 1, true, true},
+    {7, 3, 1, false, false}, // side 2 has two kicks left
+    {7, 1, 3, true, true},   // side 1 has one kick left: out of reach
+    {7, 2, 3, false, false},   {8, 4, 2, true, true},
+    {8, 3, 2, false, false},   {8, 2, 4, true, true},
+    {8, 2, 3, false, false},   {9, 4, 3, false, false}, // side 2 has its fifth kick left
+    {9, 3, 4, true, true},                              // side 1 has none left
+    {9, 5, 3, true, true},     {9, 4, 4, false, false},
+    {10, 4, 4, false, false},  {10, 5, 4, true, true},
+    {10, 4, 5, true, true},    {11, 5, 4, false, false},
+    {11, 4, 4, false, false},  {12, 5, 5, false, false},
+    {12, 6, 5, true, true},    {18, 6, 6, false, false},
+    {19, 7, 6, false, false},  {20, 7, 7, true, false},
+    {20, 6, 7, true, true},    {28, 14, 14, false, false},
+    {28, 14, 13, false, true}, {30, 15, 15, false, true},
+};
+
+TEST(ShootOut, LiveStopRuleAfterEachKick)
+{
+    for (const StopCase& c : kStopCases) {
+        if (c.kicks > 20)
+            continue;
+        SCOPED_TRACE(testing::PrintToString(c));
         Rig rig;
         MatchState& s = rig.engine.state();
         s.KickIndex = c.kicks - 1;
@@ -138,15 +163,16 @@ TEST(ShootOut, StopRuleAfterEachKick)
 
         rig.engine.kick_Click();
 
+        const bool suddenDeath = c.kicks >= 10 && c.kicks % 2 == 0 && !c.liveEnds;
         EXPECT_EQ(s.KickIndex, c.kicks);
-        EXPECT_EQ(s.nextshotEnabled, !c.ends);
+        EXPECT_EQ(s.nextshotEnabled, !c.liveEnds);
         EXPECT_FALSE(s.kickEnabled);
-        EXPECT_EQ(s.resultShown, c.ends);
+        EXPECT_EQ(s.resultShown, c.liveEnds);
         for (int i = 10; i < 20; ++i)
             EXPECT_EQ(s.markVisible[static_cast<std::size_t>(i)],
-                      c.nextRoundShown && (i == c.kicks || i == c.kicks + 1))
+                      suddenDeath && (i == c.kicks || i == c.kicks + 1))
                 << "mark " << i;
-        if (c.ends) {
+        if (c.liveEnds) {
             ASSERT_FALSE(s.summary.isEmpty());
             const QString pso = s.summary.last();
             if (c.goals1 == c.goals2) {
@@ -156,6 +182,73 @@ TEST(ShootOut, StopRuleAfterEachKick)
                 EXPECT_TRUE(pso.endsWith(QStringLiteral(" in PSO"))) << pso.toStdString();
             }
         }
+    }
+}
+
+// Kicks (1 scores) that reach goals1-goals2 after `kicks` kicks without an earlier stop: in the
+// first five rounds the side behind scores first and the side ahead last; sudden death is level
+// rounds of two goals until the last round or kick, which makes the gap.
+std::vector<int> kicksReaching(const StopCase& c)
+{
+    const int gap = c.goals1 - c.goals2;
+    std::vector<int> kicks(static_cast<std::size_t>(c.kicks), 1);
+    int inFirstFive[2] = {c.goals1, c.goals2};
+    if (c.kicks > 10) {
+        const auto last = static_cast<std::size_t>(c.kicks - 1);
+        if (c.kicks % 2 == 1) {
+            kicks[last] = gap > 0 ? 1 : 0;
+        } else if (gap != 0) {
+            kicks[gap > 0 ? last : last - 1] = 0;
+        }
+        for (std::size_t k = 10; k < kicks.size(); ++k)
+            inFirstFive[k % 2] -= kicks[k];
+    }
+    const int first = std::min(c.kicks, 10);
+    for (int side = 0; side < 2; ++side) {
+        const int taken = (first + 1 - side) / 2;
+        const bool ahead =
+            (side == 0 ? inFirstFive[0] - inFirstFive[1] : inFirstFive[1] - inFirstFive[0]) > 0;
+        for (int i = 0; i < taken; ++i) {
+            const int scoredSoFar = ahead ? i - (taken - inFirstFive[side]) : i;
+            kicks[static_cast<std::size_t>(2 * i + side)] =
+                scoredSoFar >= 0 && scoredSoFar < inFirstFive[side] ? 1 : 0;
+        }
+    }
+    return kicks;
+}
+
+TEST(ShootOut, InstantStopRuleBeforeEachKick)
+{
+    for (const StopCase& c : kStopCases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        Rig rig;
+        MatchState& s = rig.engine.state();
+        const std::vector<int> kicks = kicksReaching(c);
+        int goals[2] = {};
+        for (std::size_t k = 0; k < kicks.size(); ++k) {
+            rig.random.push({kicks[k]});
+            if (kicks[k] == 1)
+                rig.random.push({0}); // the taker
+            goals[k % 2] += kicks[k];
+        }
+        ASSERT_EQ(goals[0], c.goals1);
+        ASSERT_EQ(goals[1], c.goals2);
+
+        rig.engine.InstantPenalty();
+
+        // One reseed before every kick taken and one before the toss of a level shoot-out.
+        const bool level = s.side[0].shootOutGoals == s.side[1].shootOutGoals;
+        const int taken = rig.random.reseeds - (level ? 1 : 0);
+        EXPECT_TRUE(rig.random.script.empty());
+        EXPECT_TRUE(s.resultShown);
+        if (c.instantStops) {
+            EXPECT_EQ(taken, c.kicks);
+            EXPECT_EQ(s.side[0].shootOutGoals, c.goals1);
+            EXPECT_EQ(s.side[1].shootOutGoals, c.goals2);
+        } else {
+            EXPECT_GT(taken, c.kicks);
+        }
+        EXPECT_LE(taken, 30);
     }
 }
 

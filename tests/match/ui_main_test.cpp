@@ -1,12 +1,15 @@
+#include "fakes/accessible.h"
 #include "fakes/fakes.h"
 #include "match/ui/main.h"
 #include "match/ui/pitchview.h"
 #include "match/ui/shootoutpanel.h"
+#include "platform/qt/qtclock.h"
 #include "shell/data/stadiumlist.h"
 #include "shell/data/unicodetextfile.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +45,14 @@ TeamSheet sheet(const QString& name)
     for (int i = 0; i < 6; ++i)
         t.scorerCandidates << QStringLiteral("%1 S%2").arg(name).arg(i);
     return t;
+}
+
+// Side 1 hits the target every second; side 2 practically never.
+void goalEverySecond(MatchState& s)
+{
+    s.GoalTarget = 0;
+    s.side[0].goalOdds = 1;
+    s.side[1].goalOdds = 30000;
 }
 
 class MainWindow : public ::testing::Test {
@@ -242,6 +253,54 @@ TEST_F(MainWindow, RefreshShowsTheStateAndOnlyAppendsToTheLists)
     EXPECT_EQ(main.List1[0]->currentRow(), 2);
 }
 
+TEST_F(MainWindow, AScreenReaderHearsEveryFigureWithItsTeam)
+{
+    Main main(world.services, matchSetup(), books);
+    MatchState& s = main.engine().state();
+    s.side[0].goals = 2;
+    s.side[1].fouls = 3;
+    s.side[0].shareShown = 58;
+    s.side[0].inPossession = true;
+    s.side[1].shareShown = 42;
+    s.clockCaption = QStringLiteral("12:34");
+    main.refresh();
+
+    EXPECT_EQ(test::spokenName(main.Inn1), "Goals, Reds: 2");
+    EXPECT_EQ(test::spokenName(main.Foul2), "Fouls, Blues: 3");
+    EXPECT_EQ(test::spokenName(main.Shots1), "Shots, Reds: 0");
+    EXPECT_EQ(test::spokenName(main.PosMet[0]), "Possession, Reds: 58%, has the ball");
+    EXPECT_EQ(test::spokenName(main.PosMet[1]), "Possession, Blues: 42%");
+    EXPECT_EQ(test::spokenName(main.Label3), "Match Timer: 12:34");
+    EXPECT_EQ(test::spokenName(main.Label1), main.Label1->text());
+
+    // After the change of ends the left-hand figures are Blues'.
+    main.engine().SwapData();
+    main.refresh();
+    EXPECT_EQ(test::spokenName(main.Inn1), "Goals, Blues: 0");
+    EXPECT_EQ(test::spokenName(main.Inn2), "Goals, Reds: 2");
+    EXPECT_EQ(test::spokenName(main.Foul1), "Fouls, Blues: 3");
+
+    s.pensVisible = true;
+    s.side[1].shootOutGoals = 4;
+    main.refresh();
+    EXPECT_EQ(test::spokenName(main.Pen2), "Shoot-out goals, Reds: 4");
+}
+
+TEST_F(MainWindow, ShootOutMarksAreToldApartByMoreThanColour)
+{
+    Main main(world.services, matchSetup(), books);
+    MatchState& s = main.engine().state();
+    s.shootOutPanel = true;
+    s.panelTeam1 = QStringLiteral("Reds");
+    s.panelTeam2 = QStringLiteral("Blues");
+    s.marks[0] = MarkColour::Green;
+    s.marks[1] = MarkColour::Red;
+    s.marks[2] = MarkColour::Red;
+    main.refresh();
+    EXPECT_EQ(test::spokenName(main.Picture1),
+              "Penalty shoot out. Reds: scored, missed. Blues: missed.");
+}
+
 TEST_F(MainWindow, InstantMatchShowsItsResultOnce)
 {
     Main main(world.services, matchSetup(SimulationType::Instant), books);
@@ -262,10 +321,7 @@ TEST_F(MainWindow, ExitDuringAGoalPauseStopsTheMinute)
     Main main(world.services, matchSetup(), books);
     main.show();
     MatchState& s = main.engine().state();
-    // Side 1 hits the target every second; side 2 practically never.
-    s.GoalTarget = 0;
-    s.side[0].goalOdds = 1;
-    s.side[1].goalOdds = 30000;
+    goalEverySecond(s);
     main.halftime_Click();
 
     QString lampDuringPause;
@@ -291,6 +347,61 @@ TEST_F(MainWindow, ExitDuringAGoalPauseStopsTheMinute)
     EXPECT_FALSE(main.engine().alive());
     EXPECT_FALSE(main.engine().minuteRunning());
     EXPECT_FALSE(main.Timer1->isActive());
+    EXPECT_FALSE(main.isVisible());
+}
+
+TEST_F(MainWindow, NoMinuteStartsWhileTheExitQuestionIsOpen)
+{
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+        FakeWorld fresh;
+        Main main(fresh.services, matchSetup(), books);
+        main.show();
+        MatchState& s = main.engine().state();
+        goalEverySecond(s);
+        main.halftime_Click();
+        const QStringList commentary = s.commentary;
+        const int scorers = books.scorers;
+
+        bool timerRanDuringQuestion = true;
+        fresh.dialogs.onMessage = [&] {
+            timerRanDuringQuestion = main.Timer1->isActive();
+            main.Timer1_Timer(); // a tick that arrives while the question is open
+        };
+        fresh.dialogs.answers = {answer};
+        main.Command1_Click();
+
+        EXPECT_FALSE(timerRanDuringQuestion);
+        EXPECT_EQ(s.commentary, commentary);
+        EXPECT_TRUE(s.summary.isEmpty());
+        EXPECT_TRUE(fresh.clock.waits.empty());
+        EXPECT_EQ(books.scorers, scorers);
+        EXPECT_EQ(main.Timer1->isActive(), answer == Answer::No);
+        EXPECT_EQ(main.isVisible(), answer == Answer::No);
+    }
+}
+
+TEST_F(MainWindow, ExitConfirmedDuringAGoalPauseClosesWithoutWaitingItOut)
+{
+    QtClock clock;
+    Services services{world.dir.path(), world.dialogs, world.sound, clock, world.random};
+    Main main(services, matchSetup(), books);
+    MatchState& s = main.engine().state();
+    goalEverySecond(s);
+    main.halftime_Click();
+
+    // The first minute's first second scores and pauses for 3 s; Exit comes 50 ms into it.
+    QTimer::singleShot(0, &main, [&main] { main.Timer1_Timer(); });
+    QTimer::singleShot(50, &main, [&main] { main.Command1_Click(); });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    main.exec();
+
+    EXPECT_LT(elapsed.elapsed(), 2000);
+    EXPECT_EQ(s.summary.size(), 1);
+    EXPECT_EQ(books.scorers, 1);
+    EXPECT_FALSE(main.engine().alive());
+    EXPECT_FALSE(main.engine().minuteRunning());
     EXPECT_FALSE(main.isVisible());
 }
 

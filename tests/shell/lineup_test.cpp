@@ -34,6 +34,9 @@ TEST(LineUpValues, ComeFromAllElevenSlots)
     QStringList fractions = k442;
     fractions[9] = "FDL:0.5";
     fractions[10] = "MFL:0.5";
+    // A skill no team file lets through (it is refused there) still gives bounded ratings.
+    QStringList huge = k442;
+    huge[9] = "FDL:1" + QString(300, u'0');
 
     struct Case {
         const char* name;
@@ -50,6 +53,7 @@ TEST(LineUpValues, ComeFromAllElevenSlots)
         // Empty slots count with skill 0 and no group.
         {"keeper only", keeperOnly, {9, 0, 0, 0, 1, 0, 0, 0, 99}, "0-0-0"},
         {"fractional skills", fractions, {61, 4, 5, 1, 1, 0, 76, 60, 70}, "4-5-1"},
+        {"skill beyond the model", huge, {100, 4, 4, 2, 1, 100, 76, 75, 70}, "4-4-2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,3 +1,4 @@
+#include "fakes/accessible.h"
 #include "fakes/fakes.h"
 #include "fakes/modal.h"
 #include "shell/ui/opening.h"
@@ -48,6 +49,14 @@ TEST(Opening, StartsWithItsDesignValues)
         if (!a->isSeparator())
             play << a->text();
     EXPECT_EQ(play, (QStringList{"&Single Match", "&Knock Out", "&League", "E&xit"}));
+}
+
+TEST(Opening, TheCompetitionNameReadsAsShownWithItsCaption)
+{
+    FakeWorld world;
+    Opening w(world.services);
+    EXPECT_EQ(test::spokenName(w.league), "N/A");
+    EXPECT_EQ(test::spokenLabel(w.league), "League/Tournament");
 }
 
 TEST(Opening, StatisticsMenuFollowsThePlayEntries)

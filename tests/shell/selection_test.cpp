@@ -1,3 +1,4 @@
+#include "fakes/accessible.h"
 #include "fakes/fakes.h"
 #include "fakes/modal.h"
 #include "match/engine/matchengine.h"
@@ -88,7 +89,7 @@ TEST(Selection, ReadsTheSquadsOnceAfterItIsShown)
 
 TEST(Selection, SquadsThatCannotPlay)
 {
-    enum Kind { Full, Short, Missing, Malformed, Unsafe };
+    enum Kind { Full, Short, Missing, Malformed, OutOfRange, Unsafe };
     struct Case {
         const char* name;
         Kind team1, team2;
@@ -107,6 +108,7 @@ TEST(Selection, SquadsThatCannotPlay)
         {"missing file", Full, Missing, {}, true, "80%", "0"},
         {"name that is no file name", Unsafe, Full, {}, true, "0", "80%"},
         {"malformed file", Full, Malformed, {"@path:Away"}, false, "80%", "0"},
+        {"skill beyond the model", OutOfRange, Full, {"@path:Home"}, false, "0", "80%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,6 +123,9 @@ TEST(Selection, SquadsThatCannotPlay)
                 break;
             case Malformed:
                 UnicodeTextFile::writeLines(world.teamPath(name), {"80", "Ann", "fast", "GK"});
+                break;
+            case OutOfRange:
+                UnicodeTextFile::writeLines(world.teamPath(name), {"80", "Ann", "3e8", "GK"});
                 break;
             case Unsafe:
                 // The file that "../Home" would reach from the Teams folder.
@@ -155,6 +160,70 @@ TEST(Selection, SquadsThatCannotPlay)
             EXPECT_EQ(w->Formation2->text(), "0-0-0");
         }
     }
+}
+
+TEST(Selection, ANameLikeAResourcePathIsAFileInTheTeamsFolder)
+{
+    SelectionWorld world;
+    world.addTeam(":icon.svg", squad("R", 11));
+    world.addTeam("Away", squad("A", 11));
+    auto w = open(world, ":icon.svg", "Away");
+    w->Timer1_Timer();
+
+    EXPECT_TRUE(world.dialogs.messages.empty());
+    EXPECT_EQ(w->OSkill1->text(), "80%");
+    EXPECT_EQ(w->Combo1[0]->currentText(), "R1");
+    EXPECT_TRUE(w->Command1->isEnabled());
+}
+
+TEST(Selection, AScreenReaderHearsEveryValueAndNamesEveryBox)
+{
+    SelectionWorld world;
+    world.addTeam("Lions", squad("L", 12));
+    world.addTeam("Tigers", squad("T", 11));
+    auto w = open(world, "Lions", "Tigers");
+    w->Timer1_Timer();
+
+    const std::pair<QLabel*, const char*> values[] = {
+        {w->OSkill1, "Reputation:"}, {w->Formation1, "Formation:"}, {w->Skill2, "Overall Skill:"},
+        {w->Label11, "Attack:"},     {w->Label16, "Defence:"},      {w->Label13, "Mid-Field:"},
+        {w->Label18, "Keeping:"},
+    };
+    for (const auto& [value, caption] : values) {
+        SCOPED_TRACE(caption);
+        EXPECT_EQ(test::spokenName(value), value->text());
+        EXPECT_EQ(test::spokenLabel(value), caption);
+    }
+    EXPECT_EQ(test::spokenName(w->OSkill1), "80%");
+
+    // A box reads as its player, labelled by team, slot number and position.
+    EXPECT_EQ(test::spokenName(w->Combo1[0]), "L1");
+    EXPECT_EQ(test::spokenLabel(w->Combo1[0]), "Lions, player 1, GK");
+    EXPECT_EQ(test::spokenLabel(w->Combo2[10]), "Tigers, player 11, FDR");
+    // The label follows the position the slot now holds.
+    w->Combo1[0]->setCurrentIndex(11);
+    emit w->Combo1[0]->activated(11);
+    EXPECT_EQ(test::spokenName(w->Combo1[0]), "L12");
+    EXPECT_EQ(test::spokenLabel(w->Combo1[0]), "Lions, player 1, MFC");
+}
+
+TEST(Selection, ColumnHeadingsAreReadable)
+{
+    SelectionWorld world;
+    Selection w(world.services, world.competition, {}, MatchSettings{}, world.bookkeeping, nullptr);
+    int headings = 0;
+    for (QLabel* label : w.findChildren<QLabel*>()) {
+        if (!QStringList{"No.", "Player", "Pos.", "Skill"}.contains(label->text()))
+            continue;
+        ++headings;
+        SCOPED_TRACE(label->text().toStdString());
+        const QPalette::ColorGroup group =
+            label->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        const QColor text = label->palette().color(group, label->foregroundRole());
+        const QColor back = label->palette().color(group, QPalette::Window);
+        EXPECT_GE(test::contrastRatio(text, back), 4.5);
+    }
+    EXPECT_EQ(headings, 8);
 }
 
 TEST(Selection, SlotChoiceUpdatesTheTeamAndContinueChecksIt)

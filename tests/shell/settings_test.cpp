@@ -58,8 +58,12 @@ struct SettingsWorld : FakeWorld {
     explicit SettingsWorld(const QStringList& teams, const QList<StadiumRecord>& stadiums = {})
     {
         QDir(dir.path()).mkpath("Teams");
+        // Full squads: the selection window a test opens may read them before it is closed.
+        TeamFile squad{"50", {}};
+        for (int i = 1; i <= 11; ++i)
+            squad.players.append({QStringLiteral("P%1").arg(i), "50", "MFC"});
         for (const QString& t : teams)
-            TeamFile{"50", {}}.write(dir.filePath("Teams/" + t));
+            squad.write(dir.filePath("Teams/" + t));
         if (!stadiums.isEmpty())
             StadiumList{stadiums}.write(StadiumList::path(dir.path()));
     }

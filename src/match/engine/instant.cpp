@@ -1,5 +1,6 @@
 #include "match/engine/matchengine.h"
 
+#include "match/engine/shootoutrule.h"
 #include "platform/random.h"
 
 namespace tarnwick {
@@ -19,10 +20,8 @@ bool level(const MatchState& s)
 // Before kick k of the instant shoot-out; unlike the live one it does not stop at 20.
 bool instantStop(int k, int gap)
 {
-    if (k == 6 || k == 7)
-        return gap < -2 || gap > 2;
-    if (k == 8 || k == 9)
-        return gap < -1 || gap > 1;
+    if (decidedWithinFiveRounds(k, gap))
+        return true;
     if (k >= 10 && k <= 28 && k % 2 == 0)
         return gap != 0;
     return k >= 30;

@@ -4,9 +4,11 @@
 #include "platform/fileerror.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "shell/data/datalimits.h"
 #include "shell/data/stadiumlist.h"
 #include "shell/data/unicodetextfile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -52,8 +54,8 @@ void MatchEngine::drawScorer(const QString& team)
     m_random.reseed();
     s.ScorerIndex = m_random.draw(static_cast<int>(candidates.size()));
     s.ScorerName = candidates.value(s.ScorerIndex);
-    s.SummaryLine = s.MatchClock + QStringLiteral(" >> ") + s.ScorerName + QStringLiteral(" (") +
-                    team + u')';
+    s.SummaryLine =
+        s.MatchClock + QStringLiteral(" >> ") + s.ScorerName + QStringLiteral(" (") + team + u')';
     s.ScorerTeam = team;
     m_bookkeeping.StoreScorer(s);
 }
@@ -116,15 +118,25 @@ int weatherFactor(const QString& weather)
     return 100;
 }
 
-// Capacity text times the percentage; a capacity that is not a number fills no seats.
+// Capacity text times the percentage; a capacity that is not a number fills no seats, and one
+// beyond what the model holds counts as its bound (the stadium list refuses such values).
 QString attendanceFor(const QString& capacity, int percent)
 {
-    bool ok = false;
-    const double seats = capacity.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(seats))
+    double seats = 0;
+    if (!parseNumber(capacity, &seats))
         return QStringLiteral("0");
+    seats = std::clamp(seats, kCapacityMin, kCapacityMax);
     const double attendance = std::floor(seats * (percent / 100.0));
     return QString::number(attendance, 'f', 0);
+}
+
+// The odds stay positive only for a skill the model can hold; the team files are read within it,
+// so the bound only guards a sheet made up elsewhere.
+int goalOddsFor(int overallSkill)
+{
+    const int skill =
+        std::clamp(overallSkill, static_cast<int>(kSkillMin), static_cast<int>(kSkillMax));
+    return 2000 + (100 - skill) * 100;
 }
 
 bool isExtraTime(MatchPeriod period)
@@ -140,8 +152,8 @@ void MatchEngine::Setup(const MatchSetup& setup)
     s.Team1Name = setup.team1.name;
     s.Team2Name = setup.team2.name;
     Reset();
-    s.side[0].goalOdds = 2000 + (100 - setup.team1.overallSkill) * 100;
-    s.side[1].goalOdds = 2000 + (100 - setup.team2.overallSkill) * 100;
+    s.side[0].goalOdds = goalOddsFor(setup.team1.overallSkill);
+    s.side[1].goalOdds = goalOddsFor(setup.team2.overallSkill);
     s.side[0].name = s.Team1Name;
     s.side[1].name = s.Team2Name;
 
@@ -532,8 +544,16 @@ void MatchEngine::CalculationMain()
 
 void MatchEngine::PauseFunction()
 {
+    if (!m_alive)
+        return;
     notifyChanged();
     m_clock.wait(3);
+}
+
+void MatchEngine::Abandon()
+{
+    m_alive = false;
+    m_clock.interrupt();
 }
 
 void MatchEngine::SwapData()

@@ -65,8 +65,9 @@ public:
     void nextshot_Click();
     void instant_Click();
 
-    // The window is closing: a running minute stops after its pause and nothing more happens.
-    void Abandon() { m_alive = false; }
+    // The window is closing: a running goal pause ends at once, its minute unwinds and nothing
+    // more of the match is shown or stored.
+    void Abandon();
     bool alive() const { return m_alive; }
     bool minuteRunning() const { return m_minuteRunning; }
 
@@ -88,8 +89,8 @@ public:
     void BreakPosition();
 
     // The adding rules of the two lists.
-    void say(const QString& line);          // CommentaryList
-    void addSummary(const QString& line);   // SummaryList, through the SummaryLine
+    void say(const QString& line);        // CommentaryList
+    void addSummary(const QString& line); // SummaryList, through the SummaryLine
     // The side in possession (0 or 1), or -1 when neither marker is green.
     int sideInPossession() const;
     // MatchClock text for the current minute and second: "09:05", "105:00".

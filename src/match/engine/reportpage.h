@@ -10,7 +10,8 @@ namespace tarnwick {
 class Dialogs;
 
 // The HTML page shared by the match summary, the match commentary and the competition results:
-// four header lines, the body lines unchanged, four footer lines; a UnicodeTextFile.
+// four header lines, the body lines as given, four footer lines; a UnicodeTextFile. The body is
+// markup: whoever builds it escapes every text from data or the user with htmlEscape.
 namespace ReportPage {
 
 inline const QString kFilter = QStringLiteral("HTML File (*.htm)|*.htm");

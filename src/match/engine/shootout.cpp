@@ -1,9 +1,8 @@
 #include "match/engine/matchengine.h"
 
+#include "match/engine/shootoutrule.h"
 #include "platform/random.h"
 #include "platform/sound.h"
-
-#include <cstdlib>
 
 namespace tarnwick {
 
@@ -14,13 +13,9 @@ enum class StopRule { GoOn, SuddenDeath, End };
 // After n kicks of the live shoot-out, with gap = side 1's goals minus side 2's.
 StopRule liveStopRule(int n, int gap)
 {
+    if (decidedWithinFiveRounds(n, gap))
+        return StopRule::End;
     switch (n) {
-    case 6:
-    case 7:
-        return std::abs(gap) <= 2 ? StopRule::GoOn : StopRule::End;
-    case 8:
-    case 9:
-        return std::abs(gap) <= 1 ? StopRule::GoOn : StopRule::End;
     case 10:
     case 12:
     case 14:

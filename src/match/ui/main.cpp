@@ -64,6 +64,14 @@ void setFore(QWidget* w, const QColor& c)
     w->setPalette(p);
 }
 
+// A value label whose own text would not say what it is gets "Caption, team: value" as its
+// accessible name, kept up to date with what it shows.
+void setSpokenName(QWidget* w, const QString& name)
+{
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+
 void scaleFont(QWidget* w, double scale, bool bold)
 {
     QFont f = w->font();
@@ -180,7 +188,6 @@ QWidget* Main::buildScoreboard()
     Label3->setFont(clock);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setMinimumWidth(Label3->fontMetrics().horizontalAdvance(QStringLiteral("000:00")) + 8);
-    Label3->setAccessibleName(tr("Match Timer"));
     auto* lamp = new QHBoxLayout(Label2);
     lamp->setContentsMargins(10, 4, 10, 4);
     lamp->addWidget(Label3);
@@ -229,8 +236,6 @@ QWidget* Main::buildStatistics()
         name->setAlignment(Qt::AlignCenter);
         *labels[0] = value(Qt::AlignRight);
         *labels[1] = value(Qt::AlignLeft);
-        (*labels[0])->setAccessibleName(tr("%1, left side").arg(caption));
-        (*labels[1])->setAccessibleName(tr("%1, right side").arg(caption));
         grid->addWidget(*labels[0], r, 0);
         grid->addWidget(name, r, 1);
         grid->addWidget(*labels[1], r, 2);
@@ -244,8 +249,6 @@ QWidget* Main::buildStatistics()
         cell->setAlignment(Qt::AlignCenter);
         cell->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         cell->setMinimumWidth(cell->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 16);
-        cell->setAccessibleName(
-            tr("%1, %2 side").arg(possession, i == 0 ? tr("left") : tr("right")));
         PosMet[static_cast<std::size_t>(i)] = cell;
         grid->addWidget(cell, r, i == 0 ? 0 : 2);
     }
@@ -319,8 +322,9 @@ void Main::forward(void (MatchEngine::*event)())
 
 void Main::Timer1_Timer()
 {
-    // A tick that arrives during a goal pause starts nothing: its minute is still running.
-    if (m_engine.minuteRunning())
+    // A tick that arrives during a goal pause starts nothing: its minute is still running. Nor
+    // does one while the Exit question is open: a minute started under it would play on after Yes.
+    if (m_engine.minuteRunning() || m_asking)
         return;
     forward(&MatchEngine::Timer1_Timer);
 }
@@ -349,12 +353,20 @@ bool Main::confirmExit()
 {
     if (m_closing)
         return true;
-    if (m_services.dialogs.message(tr("Do you really want to exit?"), MessageStyle::YesNo) !=
-        Answer::Yes)
+    if (m_asking)
         return false;
+    // The match stands still while the question is open; No lets the period go on.
+    Timer1->stop();
+    m_asking = true;
+    const Answer answer =
+        m_services.dialogs.message(tr("Do you really want to exit?"), MessageStyle::YesNo);
+    m_asking = false;
+    if (answer != Answer::Yes) {
+        syncTimer();
+        return false;
+    }
     m_closing = true;
     m_engine.Abandon();
-    Timer1->stop();
     return true;
 }
 
@@ -430,8 +442,6 @@ void Main::refresh()
     const auto& [one, two] = s.side;
     t1->setText(one.name);
     t2->setText(two.name);
-    Inn1->setText(QString::number(one.goals));
-    Inn2->setText(QString::number(two.goals));
     Pen1->setText(QStringLiteral("(%1)").arg(one.shootOutGoals));
     Pen2->setText(QStringLiteral("(%1)").arg(two.shootOutGoals));
     // Shifted goals keep the room of the shoot-out goals beside them, shown or not.
@@ -444,24 +454,49 @@ void Main::refresh()
         pen->setVisible(s.pensVisible);
     }
 
-    const std::array<std::pair<QLabel*, int>, 8> numbers{{{Shots1, one.shots},
-                                                          {Shots2, two.shots},
-                                                          {Corner1, one.corners},
-                                                          {Corner2, two.corners},
-                                                          {Book1, one.bookings},
-                                                          {Book2, two.bookings},
-                                                          {Foul1, one.fouls},
-                                                          {Foul2, two.fouls}}};
-    for (const auto& [label, n] : numbers)
-        label->setText(QString::number(n));
+    struct Figure {
+        QLabel* label;
+        QString caption;
+        const MatchSide& side;
+        int value;
+    };
+    // Each figure is named by the team it counts for, so the names follow the change of ends.
+    const Figure figures[] = {
+        {Inn1, tr("Goals"), one, one.goals},
+        {Inn2, tr("Goals"), two, two.goals},
+        {Pen1, tr("Shoot-out goals"), one, one.shootOutGoals},
+        {Pen2, tr("Shoot-out goals"), two, two.shootOutGoals},
+        {Shots1, tr("Shots"), one, one.shots},
+        {Shots2, tr("Shots"), two, two.shots},
+        {Corner1, tr("Corners"), one, one.corners},
+        {Corner2, tr("Corners"), two, two.corners},
+        {Book1, tr("Bookings"), one, one.bookings},
+        {Book2, tr("Bookings"), two, two.bookings},
+        {Foul1, tr("Fouls"), one, one.fouls},
+        {Foul2, tr("Fouls"), two, two.fouls},
+    };
+    for (const Figure& f : figures) {
+        const QString value = QString::number(f.value);
+        // The shoot-out goals show in brackets, set above.
+        if (f.label != Pen1 && f.label != Pen2)
+            f.label->setText(value);
+        setSpokenName(f.label, tr("%1, %2: %3").arg(f.caption, f.side.name, value));
+    }
     for (std::size_t i = 0; i < 2; ++i) {
-        PosMet[i]->setText(QStringLiteral("%1%").arg(s.side[i].shareShown));
-        setBack(PosMet[i], s.side[i].inPossession ? kGreen : palette().color(QPalette::Button));
+        const MatchSide& side = s.side[i];
+        PosMet[i]->setText(QStringLiteral("%1%").arg(side.shareShown));
+        setBack(PosMet[i], side.inPossession ? kGreen : palette().color(QPalette::Button));
+        // The green cell says by colour alone who has the ball.
+        setSpokenName(PosMet[i], tr("Possession, %1: %2").arg(side.name, PosMet[i]->text()) +
+                                     (side.inPossession ? tr(", has the ball") : QString()));
     }
 
     setBack(Label2, lampColour(s.clockBox));
     setFore(Label3, s.clockTextBlack ? kBlack : kGreen);
     Label3->setText(s.clockCaption);
+    setSpokenName(Label3, s.clockCaption.isEmpty()
+                              ? Label11->text()
+                              : tr("%1: %2").arg(Label11->text(), s.clockCaption));
     Label1->setText(s.attendanceLine);
     ven->setText(s.venue);
 

@@ -100,6 +100,7 @@ private:
     MatchEngine m_engine;
     QStackedWidget* m_field = nullptr; // the pitch or, in its place, the shoot-out panel
     bool m_closing = false;
+    bool m_asking = false; // the Exit question is open
     bool m_venueReported = false;
 };
 

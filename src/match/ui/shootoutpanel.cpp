@@ -38,6 +38,30 @@ QColor markColour(MarkColour c)
     return QColor(0xff, 0xff, 0x80);
 }
 
+// A tick for a goal and a cross for a miss, so the marks read without their colours.
+void drawMarkSymbol(QPainter& p, const QRectF& mark, MarkColour c)
+{
+    if (c == MarkColour::Yellow)
+        return;
+    const QRectF r = mark.adjusted(60, 60, -60, -60);
+    QPen pen(QColor(0x10, 0x10, 0x10), 34);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.save();
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    if (c == MarkColour::Green) {
+        const QPointF tick[] = {{r.left(), r.center().y()},
+                                {r.left() + r.width() * 0.4, r.bottom()},
+                                {r.right(), r.top()}};
+        p.drawPolyline(tick, 3);
+    } else {
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomLeft());
+    }
+    p.restore();
+}
+
 void drawArea(QPainter& p)
 {
     constexpr int stripes = 7;
@@ -111,7 +135,7 @@ void drawText(QPainter& p, const QRectF& where, const QString& text, int size, b
 ShootOutPanel::ShootOutPanel(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    setAccessibleName(tr("Penalty shoot out"));
+    setAccessibleName(spokenKicks());
 }
 
 void ShootOutPanel::setMatch(const MatchState& match)
@@ -124,7 +148,26 @@ void ShootOutPanel::setMatch(const MatchState& match)
     m_markVisible = match.markVisible;
     m_team1 = match.panelTeam1;
     m_team2 = match.panelTeam2;
+    setAccessibleName(spokenKicks());
     update();
+}
+
+QString ShootOutPanel::spokenKicks() const
+{
+    // The marks as words: each row's kicks in order, the first row side 1's.
+    QString rows[2];
+    for (std::size_t i = 0; i < m_marks.size(); ++i) {
+        if (m_marks[i] == MarkColour::Yellow)
+            continue;
+        QString& row = rows[i % 2];
+        if (!row.isEmpty())
+            row += QStringLiteral(", ");
+        row += m_marks[i] == MarkColour::Green ? tr("scored") : tr("missed");
+    }
+    const auto side = [](const QString& team, const QString& kicks) {
+        return team + QStringLiteral(": ") + (kicks.isEmpty() ? tr("no kick yet") : kicks);
+    };
+    return tr("Penalty shoot out. %1. %2.").arg(side(m_team1, rows[0]), side(m_team2, rows[1]));
 }
 
 QSize ShootOutPanel::sizeHint() const
@@ -155,8 +198,10 @@ void ShootOutPanel::paintEvent(QPaintEvent*)
     for (int i = 0; i < 20; ++i) {
         if (!m_markVisible[static_cast<std::size_t>(i)])
             continue;
-        p.setBrush(markColour(m_marks[static_cast<std::size_t>(i)]));
+        const MarkColour c = m_marks[static_cast<std::size_t>(i)];
+        p.setBrush(markColour(c));
         p.drawEllipse(markRect(i));
+        drawMarkSymbol(p, markRect(i), c);
     }
     drawBall(p, m_ball);
 }

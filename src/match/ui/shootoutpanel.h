@@ -28,6 +28,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The panel's accessible name: the kicks of each team as words, the marks told apart by
+    // more than their colour.
+    QString spokenKicks() const;
+
     BallPosition m_ball = kPenaltySpot;
     std::array<MarkColour, 20> m_marks{};
     std::array<bool, 20> m_markVisible{};

@@ -4,6 +4,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include <utility>
+
 namespace tarnwick {
 
 double QtClock::secondsSinceMidnight() const
@@ -19,7 +21,17 @@ void QtClock::wait(double seconds)
     QEventLoop loop;
     QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &loop,
                        &QEventLoop::quit);
+    m_waits.append(&loop);
     loop.exec();
+    m_waits.removeAll(&loop);
+}
+
+void QtClock::interrupt()
+{
+    for (const QPointer<QEventLoop>& loop : std::as_const(m_waits)) {
+        if (loop)
+            loop->quit();
+    }
 }
 
 } // namespace tarnwick

@@ -1,8 +1,10 @@
 #include "platform/qt/qtdialogs.h"
 
 #include "platform/programinfo.h"
+#include "shell/data/namepath.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -49,7 +51,11 @@ QString QtDialogs::saveFileName(const QString& title, const QString& proposedNam
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
-    return QFileDialog::getSaveFileName(parent, title, proposedName, qtFilterFrom(filter));
+    // The proposal is a file name in the current folder, never a path of its own: a name that
+    // holds one proposes only the folder.
+    const QString folder = QDir::currentPath();
+    const QString proposal = nameToPath(folder, proposedName).value_or(folder);
+    return QFileDialog::getSaveFileName(parent, title, proposal, qtFilterFrom(filter));
 }
 
 } // namespace tarnwick

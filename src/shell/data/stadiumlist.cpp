@@ -1,5 +1,7 @@
 #include "shell/data/stadiumlist.h"
 
+#include "shell/data/datalimits.h"
+#include "shell/data/datanumber.h"
 #include "shell/data/unicodetextfile.h"
 
 #include <QDir>
@@ -24,7 +26,14 @@ StadiumList StadiumList::read(const QString& path)
         s.homeTeam = in.next("a stadium's home team");
         s.name = in.next("a stadium name");
         s.city = in.next("a stadium's city or country");
+        const int line = in.lineNumber();
         s.capacity = in.next("a stadium's capacity");
+        // The crowd is the capacity times a percentage: it must be a number the model can hold.
+        const QString problem = numberProblem(s.capacity, kCapacityMin, kCapacityMax);
+        if (!problem.isEmpty())
+            in.fail(
+                line,
+                QStringLiteral("the capacity \"%1\" of %2 %3").arg(s.capacity, s.name, problem));
         list.stadiums.append(s);
     }
     return list;

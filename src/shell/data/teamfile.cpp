@@ -1,6 +1,8 @@
 #include "shell/data/teamfile.h"
 
 #include "platform/folderlisting.h"
+#include "shell/data/datalimits.h"
+#include "shell/data/datanumber.h"
 #include "shell/data/namepath.h"
 #include "shell/data/unicodetextfile.h"
 
@@ -50,9 +52,10 @@ TeamFile TeamFile::read(const QString& path)
     TeamFile team;
     const int skillLine = in.lineNumber();
     team.teamSkill = in.next("the team skill");
-    if (!parseNumber(team.teamSkill, nullptr))
+    const QString teamProblem = numberProblem(team.teamSkill, kSkillMin, kSkillMax);
+    if (!teamProblem.isEmpty())
         in.fail(skillLine,
-                QStringLiteral("the team skill \"%1\" is not a number").arg(team.teamSkill));
+                QStringLiteral("the team skill \"%1\" %2").arg(team.teamSkill, teamProblem));
     while (!in.atEnd()) {
         if (in.remaining() < 3)
             in.fail(in.lineNumber(),
@@ -61,9 +64,11 @@ TeamFile TeamFile::read(const QString& path)
         p.name = in.next("a player name");
         const int line = in.lineNumber();
         p.skill = in.next("a player skill");
-        if (!parseNumber(p.skill, nullptr))
+        // Skills feed the goal odds, which stay positive only for skills the model can hold.
+        const QString problem = numberProblem(p.skill, kSkillMin, kSkillMax);
+        if (!problem.isEmpty())
             in.fail(line,
-                    QStringLiteral("the skill \"%1\" of %2 is not a number").arg(p.skill, p.name));
+                    QStringLiteral("the skill \"%1\" of %2 %3").arg(p.skill, p.name, problem));
         p.position = in.next("a position");
         team.players.append(p);
     }

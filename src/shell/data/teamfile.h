@@ -30,7 +30,8 @@ struct TeamFile {
 
     bool operator==(const TeamFile&) const = default;
 
-    // Throws FileError for a file that ends inside a player, or a skill that is not a number.
+    // Throws FileError for a file that ends inside a player, or a skill (team or player) that is
+    // not a number from kSkillMin to kSkillMax.
     static TeamFile read(const QString& path);
     void write(const QString& path) const;
 };

@@ -1,10 +1,13 @@
 #include "shell/data/unicodetextfile.h"
 
 #include "platform/fileerror.h"
+#include "platform/systemerror.h"
+#include "shell/data/atomicwrite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cmath>
 
 #include <cstring>
 
@@ -109,14 +112,9 @@ QStringList readLines(const QString& path)
 
 void writeLines(const QString& path, const QStringList& lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (const int error = writeWholeFile(path, encode(lines)))
         throw FileError(path, 0,
-                        QStringLiteral("it cannot be written (%1)").arg(file.errorString()));
-    const QByteArray bytes = encode(lines);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(path, 0,
-                        QStringLiteral("it cannot be written (%1)").arg(file.errorString()));
+                        QStringLiteral("it cannot be written (%1)").arg(systemErrorText(error)));
 }
 
 void remove(const QString& path)
@@ -131,11 +129,30 @@ void remove(const QString& path)
 
 bool parseNumber(const QString& text, double* value)
 {
+    // Plain decimal text only: an optional sign, digits and at most one point. No exponent, no
+    // "nan" or "inf", so every value that passes is finite and no larger than its digits say.
+    const QString t = text.trimmed();
+    qsizetype i = t.startsWith(u'-') || t.startsWith(u'+') ? 1 : 0;
+    bool digits = false;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c >= u'0' && c <= u'9')
+            digits = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    if (!digits)
+        return false;
     bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (ok && value)
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    if (value)
         *value = v;
-    return ok;
+    return true;
 }
 
 bool parseInt(const QString& text, int* value)

@@ -1,7 +1,9 @@
 #include "shell/logic/lineup.h"
 
+#include "shell/data/datalimits.h"
 #include "shell/data/unicodetextfile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarnwick {
@@ -25,9 +27,13 @@ QString LineUpValues::formation() const
     return QStringLiteral("%1-%2-%3").arg(defenders).arg(midfielders).arg(forwards);
 }
 
+// A mean of skills lies within the skill range; bounding it first keeps a skill that bypassed
+// the team file's check from reaching the int conversion out of range.
 static int wholeMean(double sum, int count)
 {
-    return count == 0 ? 0 : static_cast<int>(std::floor(sum / count));
+    if (count == 0)
+        return 0;
+    return static_cast<int>(std::floor(std::clamp(sum / count, kSkillMin, kSkillMax)));
 }
 
 LineUpValues lineUpValues(const LineUp& lineUp)

@@ -68,7 +68,8 @@ Opening::Opening(Services& services, QWidget* parent) : QMainWindow(parent), m_s
     Label3 = makeLabel(tr("The Tarnwick team"), backdrop, 11, false);
     Label4 = makeLabel(tr("League/Tournament"), backdrop, 11, true);
     league = makeLabel(kNoCompetition, backdrop, 13, false);
-    league->setAccessibleName(tr("League/Tournament"));
+    // The value reads as shown; its caption is its label.
+    Label4->setBuddy(league);
     mode = new QLabel(competitionModeText(CompetitionMode::Friendly), backdrop);
     mode->hide();
     // The credit and competition lines sit on a dark band so they read on the grass.

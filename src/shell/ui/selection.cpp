@@ -114,6 +114,23 @@ Selection::Selection(Services& services, const CompetitionState& competition,
     }
     setTabOrder(previous, Command1);
     setTabOrder(Command1, Command2);
+    for (int team = 0; team < 2; ++team) {
+        for (int k = 0; k < kLineUpSize; ++k)
+            nameSlot(team, k);
+    }
+}
+
+void Selection::nameSlot(int team, int index)
+{
+    // A screen reader names each box by team, slot number and the position it holds. Some
+    // platforms name a combo box by its label, others by its own name: both say the same.
+    const Column c = column(team);
+    QString name = tr("%1, player %2").arg(c.name->text()).arg(index + 1);
+    const QString position = c.positions[index]->text();
+    if (!position.isEmpty())
+        name += QStringLiteral(", ") + position;
+    c.pickers[index]->setAccessibleName(name);
+    m_numbers[team][index]->setAccessibleName(name);
 }
 
 QWidget* Selection::buildColumn(int team)
@@ -145,9 +162,10 @@ QWidget* Selection::buildColumn(int team)
     auto* values = new QGridLayout;
     values->setHorizontalSpacing(10);
     values->setVerticalSpacing(4);
+    // The value keeps its text as its accessible name; the caption is related to it as its label.
     const auto addValue = [&](int row, int col, const QString& caption, QLabel* value) {
         auto* label = new QLabel(caption, box);
-        value->setAccessibleName(caption);
+        label->setBuddy(value);
         values->addWidget(label, row, col);
         values->addWidget(value, row, col + 1);
     };
@@ -165,9 +183,12 @@ QWidget* Selection::buildColumn(int team)
     auto* slotsGrid = new QGridLayout;
     slotsGrid->setHorizontalSpacing(8);
     slotsGrid->setVerticalSpacing(4);
+    // Headings in the window's own text colour: a disabled label's grey is too faint to read.
     const auto header = [box](const QString& text) {
         auto* label = new QLabel(text, box);
-        label->setEnabled(false);
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
         return label;
     };
     slotsGrid->addWidget(header(tr("No.")), 0, 0);
@@ -180,11 +201,11 @@ QWidget* Selection::buildColumn(int team)
     const int chipWidth = fontMetrics().horizontalAdvance(QStringLiteral("MMMM")) + 8;
     for (int k = 0; k < kLineUpSize; ++k) {
         auto* number = new QLabel(QString::number(k + 1), box);
+        m_numbers[team][k] = number;
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         pickers[k] = new QComboBox(box);
         pickers[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         pickers[k]->setMinimumContentsLength(18);
-        pickers[k]->setAccessibleName(tr("%1, player %2").arg(name->text()).arg(k + 1));
         number->setBuddy(pickers[k]);
         positions[k] = new QLabel(box);
         positions[k]->setAlignment(Qt::AlignCenter);
@@ -308,6 +329,7 @@ void Selection::slotChosen(int team, int index)
     const LineUpSlot slot = LineUpSlot::of(m_squad[team].at(i));
     m_lineUps[team][index] = slot;
     showPosition(c.positions[index], slot.position);
+    nameSlot(team, index);
     c.skills[index]->setText(slot.skill);
     showValues(team);
 }

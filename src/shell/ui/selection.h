@@ -85,6 +85,7 @@ private:
     Column column(int team);
     void loadSquad(int team);
     void slotChosen(int team, int index);
+    void nameSlot(int team, int index);
     void showValues(int team);
 
     Services& m_services;
@@ -97,6 +98,7 @@ private:
     bool m_squadsRead = false;
     QList<PlayerRecord> m_squad[2]; // each team's players in file order
     LineUp m_lineUps[2];
+    QLabel* m_numbers[2][kLineUpSize] = {}; // the slot numbers, each the label of its picker
 };
 
 } // namespace tarnwick

@@ -39,23 +39,46 @@ TEST_F(ProgramFolder, MalformedTeamFilesNameTheLine)
         const char* name;
         QStringList lines;
         int line;
+        const char* reason;
     };
     const Case cases[] = {
-        {"empty", {}, 1},
-        {"skill not a number", {"high"}, 1},
-        {"incomplete player", {"70", "Ann", "75", "GK", "Bo", "80"}, 5},
-        {"player skill not a number", {"70", "Ann", "good", "GK"}, 3},
+        {"empty", {}, 1, "the file ends"},
+        {"skill not a number", {"high"}, 1, "is not a number"},
+        {"incomplete player", {"70", "Ann", "75", "GK", "Bo", "80"}, 5, "incomplete"},
+        {"player skill not a number", {"70", "Ann", "good", "GK"}, 3, "is not a number"},
+        {"team skill nan", {"nan"}, 1, "is not a number"},
+        {"team skill inf", {"-inf"}, 1, "is not a number"},
+        {"team skill huge", {"1e308"}, 1, "is not a number"},
+        {"team skill above the range", {"101"}, 1, "is out of range (0 to 100)"},
+        {"player skill nan", {"70", "Ann", "nan", "GK"}, 3, "is not a number"},
+        {"player skill exponent",
+         {"70", "Ann", "75", "GK", "Bo", "3e8", "FDC"},
+         6,
+         "is not a number"},
+        {"player skill above the range",
+         {"70", "Ann", "120", "GK"},
+         3,
+         "is out of range (0 to 100)"},
+        {"player skill below the range",
+         {"70", "Ann", "-1", "GK"},
+         3,
+         "is out of range (0 to 100)"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         UnicodeTextFile::writeLines(teams(c.name), c.lines);
         try {
             TeamFile::read(teams(c.name));
-            ADD_FAILURE() << c.name << ": no error";
+            ADD_FAILURE() << "no error";
         } catch (const FileError& e) {
-            EXPECT_EQ(e.line(), c.line) << c.name;
-            EXPECT_EQ(e.path(), teams(c.name)) << c.name;
+            EXPECT_EQ(e.line(), c.line);
+            EXPECT_EQ(e.path(), teams(c.name));
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.reason))) << e.message().toStdString();
         }
     }
+    // The ends of the range are skills like any other.
+    UnicodeTextFile::writeLines(teams("edges"), {"100", "Ann", "0", "GK", "Bo", "100", "FDC"});
+    EXPECT_EQ(TeamFile::read(teams("edges")).players.size(), 2);
 }
 
 TEST_F(ProgramFolder, TeamListIsCaseInsensitiveAndSkipsHiddenFiles)
@@ -104,20 +127,55 @@ TEST_F(ProgramFolder, StadiumListReadsExactlyItsCount)
 TEST_F(ProgramFolder, MalformedStadiumListsNameTheLine)
 {
     const QString path = StadiumList::path(dir.path());
-    const std::pair<QStringList, int> cases[] = {
-        {{"2", "Lions", "Den", "Ashford", "9"}, 6},
-        {{"many"}, 1},
-        {{}, 1},
+    struct Case {
+        QStringList lines;
+        int line;
+        const char* reason;
     };
-    for (const auto& [lines, line] : cases) {
-        UnicodeTextFile::writeLines(path, lines);
+    const Case cases[] = {
+        {{"2", "Lions", "Den", "Ashford", "9"}, 6, "the file ends"},
+        {{"many"}, 1, "is not a whole number"},
+        {{}, 1, "the file ends"},
+        {{"1", "Lions", "Den", "Ashford", "lots"}, 5, "is not a number"},
+        {{"1", "Lions", "Den", "Ashford", "nan"}, 5, "is not a number"},
+        {{"2", "Lions", "Den", "Ashford", "9", "Bees", "Hive", "Ashford", "1e308"},
+         9,
+         "is not a number"},
+        {{"1", "Lions", "Den", "Ashford", "1000001"}, 5, "is out of range (0 to 1000000)"},
+        {{"1", "Lions", "Den", "Ashford", "-5"}, 5, "is out of range (0 to 1000000)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.join('|').toStdString());
+        UnicodeTextFile::writeLines(path, c.lines);
         try {
             StadiumList::read(path);
-            ADD_FAILURE() << lines.join('|').toStdString();
+            ADD_FAILURE() << "no error";
         } catch (const FileError& e) {
-            EXPECT_EQ(e.line(), line);
+            EXPECT_EQ(e.line(), c.line);
+            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path)));
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.reason))) << e.message().toStdString();
         }
     }
+}
+
+TEST(ParseNumber, OnlyPlainFiniteDecimalText)
+{
+    const std::pair<const char*, double> numbers[] = {
+        {"75", 75}, {" 9.5 ", 9.5}, {".5", 0.5}, {"5.", 5}, {"-3", -3}, {"+2", 2}, {"0", 0},
+    };
+    for (const auto& [text, value] : numbers) {
+        double v = -1;
+        EXPECT_TRUE(parseNumber(QString::fromUtf8(text), &v)) << text;
+        EXPECT_EQ(v, value) << text;
+    }
+    for (const char* text : {"", " ", ".", "-", "nan", "NaN", "inf", "-inf", "infinity", "1e308",
+                             "3e8", "1E2", "0x10", "1.2.3", "1,5", "75%", "- 3", "\xef\xbc\x97"}) {
+        double v = -1;
+        EXPECT_FALSE(parseNumber(QString::fromUtf8(text), &v)) << text;
+        EXPECT_EQ(v, -1) << text;
+    }
+    // Digits beyond what a double holds are not a number either.
+    EXPECT_FALSE(parseNumber(QString(400, u'9'), nullptr));
 }
 
 TEST(PositionCode, Groups)

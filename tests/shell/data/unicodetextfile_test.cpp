@@ -1,4 +1,8 @@
 #include "platform/fileerror.h"
+#include "platform/folderlisting.h"
+#include "platform/systemerror.h"
+#include "shell/data/atomicwrite.h"
+#include "shell/data/teamfile.h"
 #include "shell/data/unicodetextfile.h"
 
 #include <QDir>
@@ -6,6 +10,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace tarnwick {
 namespace {
@@ -114,6 +122,84 @@ TEST(UnicodeTextFile, FailedWriteLeavesTheOldFileAndNoTemporary)
         EXPECT_EQ(UnicodeTextFile::readLines(kept), QStringList{"old"});
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(UnicodeTextFile, FailedRenameRemovesTheTemporary)
+{
+    QTemporaryDir dir;
+    // A folder holding a file where the file should go: the temporary is written, the rename fails.
+    const QString path = dir.filePath("Reds");
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Reds/inside"));
+    try {
+        UnicodeTextFile::writeLines(path, {"x"});
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), path);
+        EXPECT_TRUE(e.message().contains("cannot be written")) << e.message().toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Reds"});
+}
+
+TEST(UnicodeTextFile, RewriteKeepsPermissionsAndLeavesNoOtherEntry)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Reds");
+    UnicodeTextFile::writeLines(path, {"old"});
+    const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path, mode));
+    UnicodeTextFile::writeLines(path, {"new"});
+
+    EXPECT_EQ(UnicodeTextFile::readLines(path), QStringList{"new"});
+    // Owner, group and others; the "user" bits only repeat the owner's for the test's user.
+    EXPECT_EQ(QFile::permissions(path) & 0x7077, mode & 0x7077);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Reds"});
+}
+
+// A write killed before its rename leaves its temporary, a whole file, beside the real one. No
+// list the program shows may take it for a team, stadium list or competition.
+TEST(UnicodeTextFile, TemporaryOfAKilledWriteShowsInNoListing)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("Teams");
+    QDir(dir.path()).mkpath("Leagues");
+    const QString team = dir.filePath("Teams/Reds");
+    const QString league = dir.filePath("Leagues/Cup.leg");
+    for (const QString& path : {team, league}) {
+        SCOPED_TRACE(path.toStdString());
+        UnicodeTextFile::writeLines(path, {"50"});
+        const QString pattern = temporaryTemplate(path);
+        EXPECT_EQ(QFileInfo(pattern).path(), QFileInfo(path).path());
+        EXPECT_TRUE(QFileInfo(pattern).fileName().startsWith(u'.'));
+        QByteArray name = QFile::encodeName(pattern);
+        const int fd = ::mkstemp(name.data());
+        ASSERT_GE(fd, 0);
+        const QByteArray whole = UnicodeTextFile::encode({"60"});
+        ASSERT_EQ(::write(fd, whole.constData(), static_cast<size_t>(whole.size())),
+                  static_cast<ssize_t>(whole.size()));
+        ::close(fd);
+    }
+    EXPECT_EQ(readTeamList(dir.path()), QStringList{"Reds"});
+    EXPECT_EQ(listFolder(dir.filePath("Leagues"), "*.leg"), QStringList{"Cup.leg"});
+    EXPECT_EQ(listFolder(dir.filePath("Leagues")), QStringList{"Cup.leg"});
+    EXPECT_EQ(UnicodeTextFile::readLines(team), QStringList{"50"});
+
+    // A name as long as a file name may be still leaves room for the temporary's own part.
+    const QString longest = dir.filePath(QString(255, u'n'));
+    UnicodeTextFile::writeLines(longest, {"x"});
+    EXPECT_EQ(UnicodeTextFile::readLines(longest), QStringList{"x"});
+}
+
+TEST(SystemError, AFullDiskSaysSo)
+{
+    EXPECT_EQ(systemErrorText(ENOSPC), "the disk is full");
+    EXPECT_EQ(systemErrorText(EDQUOT), "the disk is full");
+    for (const int error : {EACCES, ENOENT, EIO}) {
+        const QString text = systemErrorText(error);
+        EXPECT_FALSE(text.isEmpty()) << error;
+        EXPECT_FALSE(text.contains("Unknown error")) << text.toStdString();
+    }
 }
 
 TEST(LineReader, NeverReadsPastTheEnd)
