@@ -2,6 +2,7 @@
 #include "fakes/fakes.h"
 #include "platform/fileerror.h"
 #include "platform/folderlisting.h"
+#include "shell/data/defaultworld.h"
 #include "shell/data/stadiumlist.h"
 #include "shell/data/teamfile.h"
 #include "shell/data/unicodetextfile.h"
@@ -13,7 +14,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
@@ -30,26 +30,6 @@
 
 namespace tarnwick {
 namespace {
-
-// The default world, as the build writes it, into a fresh program folder.
-void writeDefaultWorld(const QString& programFolder)
-{
-    const QDir world(QStringLiteral(TARNWICK_WORLD_DIR));
-    QDirIterator it(world.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = QDir(programFolder).filePath(world.relativeFilePath(source));
-        QFile in(source);
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << source.toStdString();
-        QString text = QString::fromUtf8(in.readAll());
-        text.remove(u'\r');
-        QStringList lines = text.split(u'\n');
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        QDir().mkpath(QFileInfo(target).path());
-        UnicodeTextFile::writeLines(target, lines);
-    }
-}
 
 // Reads every data file of the program folder with its own reader; returns what failed.
 QStringList unreadableFiles(const QString& programFolder)
@@ -241,7 +221,7 @@ TEST(Soak, RandomUseOfEveryWindowKeepsEveryFileReadable)
     QSet<QString> visited;
     for (const unsigned seed : {1u, 2u, 3u}) {
         test::FakeWorld world;
-        writeDefaultWorld(world.dir.path());
+        DefaultWorld::write(QStringLiteral(TARNWICK_WORLD_DIR), world.dir.path());
         ASSERT_TRUE(unreadableFiles(world.dir.path()).isEmpty());
         {
             Opening opening(world.services);
@@ -252,9 +232,14 @@ TEST(Soak, RandomUseOfEveryWindowKeepsEveryFileReadable)
         }
         EXPECT_EQ(unreadableFiles(world.dir.path()), QStringList()) << "seed " << seed;
     }
-    // The monkey must get as deep as the match window, or it tests little.
-    EXPECT_TRUE(visited.contains(QStringLiteral("tarnwick::Main")))
-        << visited.values().join(u' ').toStdString();
+    // The monkey must reach every window, the match window among them, or it tests little.
+    for (const char* window :
+         {"tarnwick::Settings", "tarnwick::Selection", "tarnwick::Main", "tarnwick::LegSettings",
+          "tarnwick::KnockSettings", "tarnwick::LegEditor", "tarnwick::TeamEditor",
+          "tarnwick::StadEditor", "tarnwick::Table", "tarnwick::TopScorers", "tarnwick::LegResults",
+          "tarnwick::KnockCharts"})
+        EXPECT_TRUE(visited.contains(QLatin1String(window)))
+            << window << " not reached; reached: " << visited.values().join(u' ').toStdString();
 }
 
 } // namespace
