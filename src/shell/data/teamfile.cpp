@@ -1,10 +1,13 @@
 #include "shell/data/teamfile.h"
 
 #include "platform/folderlisting.h"
+#include "shell/data/datalimits.h"
 #include "shell/data/namepath.h"
 #include "shell/data/unicodetextfile.h"
 
 #include <QDir>
+
+#include <cmath>
 
 namespace tarnwick {
 
@@ -61,9 +64,16 @@ TeamFile TeamFile::read(const QString& path)
         p.name = in.next("a player name");
         const int line = in.lineNumber();
         p.skill = in.next("a player skill");
-        if (!parseNumber(p.skill, nullptr))
+        double skill = 0;
+        if (!parseNumber(p.skill, &skill))
             in.fail(line,
                     QStringLiteral("the skill \"%1\" of %2 is not a number").arg(p.skill, p.name));
+        // The line-up ratings take whole parts of skills: nan, inf or 1e300 cannot be held.
+        if (!std::isfinite(skill) || skill < kSkillMin || skill > kSkillMax)
+            in.fail(line, QStringLiteral("the skill %1 of %2 is out of range (%3 to %4)")
+                              .arg(p.skill, p.name)
+                              .arg(kSkillMin)
+                              .arg(kSkillMax));
         p.position = in.next("a position");
         team.players.append(p);
     }

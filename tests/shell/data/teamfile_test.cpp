@@ -45,6 +45,10 @@ TEST_F(ProgramFolder, MalformedTeamFilesNameTheLine)
         {"skill not a number", {"high"}, 1},
         {"incomplete player", {"70", "Ann", "75", "GK", "Bo", "80"}, 5},
         {"player skill not a number", {"70", "Ann", "good", "GK"}, 3},
+        {"player skill nan", {"70", "Ann", "75", "GK", "Bo", "nan", "GK"}, 6},
+        {"player skill inf", {"70", "Ann", "-inf", "GK"}, 3},
+        {"player skill too large", {"70", "Ann", "1e300", "GK"}, 3},
+        {"player skill negative", {"70", "Ann", "-1", "GK"}, 3},
     };
     for (const Case& c : cases) {
         UnicodeTextFile::writeLines(teams(c.name), c.lines);
