@@ -40,6 +40,8 @@ def seeds():
     yield "teamfile", "no-players", encode(["60"])
     yield "teamfile", "blanks-and-decimals", encode(["7.5", " Ann Abbott ", "9.5", "GK",
                                                      "Bo", "0", "FDC"])
+    # Found by the fuzzer: a skill the line-up ratings cannot take a whole part of.
+    yield "teamfile", "skill-inf", encode(["60", "Ann", "inf", "GK"])
 
     yield "stadiumlist", "world", encode(world_lines("stadiums.twk"))
     yield "stadiumlist", "none", encode(["0"])
