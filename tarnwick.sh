@@ -4,6 +4,7 @@
 #   ./tarnwick.sh test    build and run the whole test suite
 #   ./tarnwick.sh asan    build and run the tests under AddressSanitizer + UBSan
 #   ./tarnwick.sh bench   build and run the benchmarks
+#   ./tarnwick.sh fuzz [RUNS | long SECONDS]   build and run the fuzz targets (fuzz/run.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 top=$(pwd)
@@ -36,6 +37,7 @@ run_tests() { # build-dir
 }
 
 cmd=${1:-run}
+[ "$cmd" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 install_missing
 case "$cmd" in
 run)
@@ -55,8 +57,12 @@ bench)
     build build
     build/bin/tarnwick_bench
     ;;
+fuzz)
+    shift
+    TARNWICK_PACKAGES_READY=1 exec fuzz/run.sh "$@"
+    ;;
 *)
-    echo "usage: $0 [run|test|asan|bench]" >&2
+    echo "usage: $0 [run|test|asan|bench|fuzz]" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus (files of the default world and small hand-made files, as data files:
+UTF-16LE with byte-order mark, CR LF after every line) and the dictionary of values the fuzzers
+splice in. Run again after the world changes."""
+
+import pathlib
+import shutil
+
+HERE = pathlib.Path(__file__).resolve().parent
+WORLD = HERE.parent / "world"
+CORPUS = HERE / "corpus"
+DICTIONARY = HERE / "datafiles.dict"
+
+# Values worth trying in any line: numbers at and past every bound, names that are not plain
+# file names, the texts the formats give meaning to.
+TOKENS = ["\r\n", "nan", "inf", "-inf", "1e300", "1e999", "0x10", "+", "-", " ", ".", "..", "/",
+          "\\", ":", "0", "32767", "32768", "-32768", "-32769", "2147483648", "99999999999",
+          "Winner ", "Winner 1", "Match 1:", "NP", "P", "GK", "DFL", "Neutral", "\u00fc",
+          "\U0001F600"]
+# Code units that are not text of their own.
+UNITS = {"bom": b"\xff\xfe", "high_surrogate": b"\x00\xd8", "low_surrogate": b"\x00\xdc",
+         "nul": b"\x00\x00", "lone_cr": b"\x0d\x00", "lone_lf": b"\x0a\x00"}
+
+
+def encode(lines):
+    return b"\xff\xfe" + "".join(line + "\r\n" for line in lines).encode("utf-16-le")
+
+
+def world_lines(relative):
+    text = (WORLD / relative).read_text(encoding="utf-8").replace("\r", "")
+    lines = text.split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    return lines
+
+
+def seeds():
+    yield "teamfile", "greywater", encode(world_lines("Teams/Greywater"))
+    yield "teamfile", "kestrel-vale", encode(world_lines("Teams/Kestrel Vale"))
+    yield "teamfile", "no-players", encode(["60"])
+    yield "teamfile", "blanks-and-decimals", encode(["7.5", " Ann Abbott ", "9.5", "GK",
+                                                     "Bo", "0", "FDC"])
+    # Found by the fuzzer: a skill the line-up ratings cannot take a whole part of.
+    yield "teamfile", "skill-inf", encode(["60", "Ann", "inf", "GK"])
+
+    yield "stadiumlist", "world", encode(world_lines("stadiums.twk"))
+    yield "stadiumlist", "none", encode(["0"])
+    yield "stadiumlist", "lines-after-count", encode(["1", "Neutral", "Field", "Town", "500",
+                                                      "extra"])
+
+    yield "league", "world", encode(world_lines("Leagues/Premier Division.leg"))
+    yield "league", "no-fixtures", encode(["Two", "2", "Lions", "Tigers", "0"])
+    yield "league", "played", encode(["Mini", "2", "Lions", "Tigers", "2", "P", "Lions",
+                                      "Tigers", "NP", "Tigers", "Lions"])
+
+    yield "knockout", "world", encode(world_lines("Tournies/Tarnwick Cup.trn"))
+    yield "knockout", "two-teams", encode(["1", "Duel", "2", "Lions", "Tigers", "NP", "Lions",
+                                           "Tigers", "Winner 1"])
+    yield "knockout", "semi-played", encode(["3", "Four", "4", "A", "B", "C", "D",
+                                             "P", "A", "B", "A", "NP", "C", "D", "Winner 2",
+                                             "NP", "A", "Winner 2", "Winner 3"])
+
+    # The standings target reads its team count from the first byte.
+    standings = ["Lions", "2", "1", "1", "0", "3", "1", "4",
+                 "Tigers", "2", "0", "1", "1", "1", "3", "1"]
+    yield "standings", "two-teams", bytes([2]) + encode(standings)
+    yield "standings", "first-of-two", bytes([1]) + encode(standings)
+    yield "standings", "none", bytes([0]) + encode([])
+
+    yield "scorers", "two", encode(["Ann Abbott", "Lions", "2", "Bo Brennan", "Tigers", "1"])
+    yield "scorers", "empty", encode([])
+
+    block1 = ["Match 1:", "Lions 2 vs Tigers 1", "Venue: Field", "Total Attendence: 900",
+              "Winner: Lions"]
+    block3 = ["Match 3:", "Lions 1(4) vs Tigers 1(3)", "Venue: Field", "Total Attendence: 0",
+              "Winner: Lions"]
+    yield "results", "one", encode(block1)
+    yield "results", "two", encode(block1 + [""] + block3)
+
+
+def write_dictionary():
+    def escaped(data):
+        return "".join("\\x%02x" % byte for byte in data)
+
+    entries = [("value%d" % i, token.encode("utf-16-le")) for i, token in enumerate(TOKENS)]
+    entries += UNITS.items()
+    text = "# Written by makecorpus.py: values as the data files hold them (UTF-16LE).\n"
+    text += "".join('%s="%s"\n' % (name, escaped(data)) for name, data in entries)
+    DICTIONARY.write_text(text)
+
+
+def main():
+    if CORPUS.exists():
+        shutil.rmtree(CORPUS)
+    for target, name, data in seeds():
+        folder = CORPUS / target
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / name).write_bytes(data)
+    write_dictionary()
+
+
+if __name__ == "__main__":
+    main()
