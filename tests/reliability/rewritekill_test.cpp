@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -214,9 +213,6 @@ TEST_P(RewriteKill, LeavesTheOldOrTheNewFileWholeAndNothingBeside)
 
     std::mt19937 random(20261219); // fixed: the same moments on every run
     std::uniform_int_distribution<qint64> moment(0, span);
-    const QRegularExpression saveFileLeftover(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(fileName)));
-    bool leftoverListed = false;
     int versionsFound[2] = {0, 0};
     for (int k = 0; k < kKills; ++k) {
         const pid_t child = startRewriting(kind, path);
@@ -238,11 +234,7 @@ TEST_P(RewriteKill, LeavesTheOldOrTheNewFileWholeAndNothingBeside)
             FAIL() << "kill " << k << ": " << e.message().toStdString();
         }
         for (const QString& entry : listFolder(folder)) {
-            if (entry == fileName)
-                continue;
-            if (saveFileLeftover.match(entry).hasMatch())
-                leftoverListed = true;
-            else
+            if (entry != fileName)
                 ADD_FAILURE() << "kill " << k << " left " << entry.toStdString();
         }
     }
@@ -254,11 +246,6 @@ TEST_P(RewriteKill, LeavesTheOldOrTheNewFileWholeAndNothingBeside)
     // Left by kills in the middle of a rewrite (hidden ones included), where the writer names them.
     const QStringList everything = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     RecordProperty("leftovers", static_cast<int>(everything.size() - 1));
-
-    // QSaveFile leaves its named temporary beside the file when killed; the writer that puts a
-    // hidden temporary in its place keeps the listing clean.
-    if (leftoverListed)
-        GTEST_SKIP() << "a killed rewrite left a visible temporary file";
     EXPECT_EQ(listFolder(folder), listed);
 }
 
