@@ -1,6 +1,6 @@
 #include "editors/ui/editorwidgets.h"
 
-#include "shell/data/teamfile.h"
+#include "shell/ui/positioncolours.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -16,34 +16,6 @@
 namespace tarnwick {
 
 namespace EditorWidgets {
-
-namespace {
-
-struct Tint {
-    const char* background;
-    const char* text;
-};
-
-// The tints of the team selection window, so a squad reads the same in both places.
-Tint tintOf(const QString& code)
-{
-    using Group = PositionCode::Group;
-    switch (PositionCode::groupOf(code)) {
-    case Group::Goalkeeper:
-        return {"#f3e3b0", "#6b4e00"};
-    case Group::Defender:
-        return {"#d4e2f4", "#1d4a80"};
-    case Group::Midfielder:
-        return {"#d3ecd9", "#1d6334"};
-    case Group::Forward:
-        return {"#f4d5d0", "#842a1d"};
-    case Group::None:
-        break;
-    }
-    return {nullptr, nullptr};
-}
-
-} // namespace
 
 QLabel* heading(const QString& text, QWidget* parent)
 {
@@ -138,24 +110,10 @@ QIcon triangle(bool up)
 
 void tintByPosition(QListWidgetItem* item, const QString& positionCode)
 {
-    const Tint t = tintOf(positionCode);
-    if (t.text)
-        item->setForeground(QColor(QLatin1String(t.text)));
+    if (const QColor colour = positionTextColour(positionCode); colour.isValid())
+        item->setForeground(colour);
     // Colour alone says nothing to a screen reader.
     item->setData(Qt::AccessibleDescriptionRole, positionCode);
-}
-
-void showPositionChip(QLabel* label, const QString& positionCode)
-{
-    const Tint t = tintOf(positionCode);
-    if (!t.text) {
-        label->setStyleSheet(QString());
-        return;
-    }
-    label->setStyleSheet(
-        QStringLiteral(
-            "QLabel { background: %1; color: %2; border-radius: 4px; padding: 1px 4px; }")
-            .arg(QLatin1String(t.background), QLatin1String(t.text)));
 }
 
 } // namespace EditorWidgets

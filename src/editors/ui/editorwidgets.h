@@ -35,7 +35,6 @@ void tabOrder(std::initializer_list<QWidget*> widgets);
 QIcon triangle(bool up);
 // Tints a squad entry by its position, as the team selection window does.
 void tintByPosition(QListWidgetItem* item, const QString& positionCode);
-void showPositionChip(QLabel* label, const QString& positionCode);
 
 } // namespace EditorWidgets
 

@@ -1,6 +1,7 @@
 #include "editors/ui/teameditor.h"
 
 #include "editors/ui/editorwidgets.h"
+#include "shell/ui/positioncolours.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -276,7 +277,7 @@ void TeamEditor::List1_Click()
     const bool none = i < 0 || i >= List2->count();
     showValue(Label4, Label3, none ? QStringLiteral("XX") : List2->item(i)->text());
     showValue(Label5, Label1, none ? QStringLiteral("XXX") : List3->item(i)->text());
-    showPositionChip(Label5, none ? QString() : List3->item(i)->text());
+    tintPositionLabel(Label5, none ? QString() : List3->item(i)->text());
 }
 
 void TeamEditor::Command7_Click()

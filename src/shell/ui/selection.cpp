@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
 #include "shell/data/unicodetextfile.h"
+#include "shell/ui/positioncolours.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -21,39 +22,6 @@
 namespace tarnwick {
 
 namespace {
-
-struct PositionColour {
-    const char* background;
-    const char* text;
-};
-
-// Calm tints per line, so a line-up reads at a glance.
-PositionColour positionColour(const QString& code)
-{
-    switch (PositionCode::groupOf(code)) {
-    case PositionCode::Group::Goalkeeper:
-        return {"#f3e3b0", "#6b4e00"};
-    case PositionCode::Group::Defender:
-        return {"#d4e2f4", "#1d4a80"};
-    case PositionCode::Group::Midfielder:
-        return {"#d3ecd9", "#1d6334"};
-    case PositionCode::Group::Forward:
-        return {"#f4d5d0", "#842a1d"};
-    case PositionCode::Group::None:
-        break;
-    }
-    return {"transparent", "palette(text)"};
-}
-
-void showPosition(QLabel* label, const QString& code)
-{
-    const PositionColour c = positionColour(code);
-    label->setText(code);
-    label->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 4px; padding: 1px 4px; "
-                       "font-weight: bold; }")
-            .arg(QLatin1String(c.background), QLatin1String(c.text)));
-}
 
 QLabel* valueLabel(const QString& text, QWidget* parent)
 {
@@ -210,7 +178,7 @@ QWidget* Selection::buildColumn(int team)
         positions[k] = new QLabel(box);
         positions[k]->setAlignment(Qt::AlignCenter);
         positions[k]->setMinimumWidth(chipWidth);
-        showPosition(positions[k], QString());
+        tintPositionLabel(positions[k], QString());
         skills[k] = new QLabel(QStringLiteral("0"), box);
         skills[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         skills[k]->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000")));
@@ -297,10 +265,8 @@ void Selection::loadSquad(int team)
         QComboBox* picker = c.pickers[k];
         for (const PlayerRecord& p : std::as_const(m_squad[team])) {
             picker->addItem(p.name);
-            if (PositionCode::groupOf(p.position) != PositionCode::Group::None)
-                picker->setItemData(picker->count() - 1,
-                                    QColor(QLatin1String(positionColour(p.position).text)),
-                                    Qt::ForegroundRole);
+            if (const QColor colour = positionTextColour(p.position); colour.isValid())
+                picker->setItemData(picker->count() - 1, colour, Qt::ForegroundRole);
         }
         picker->setCurrentIndex(-1);
     }
@@ -328,7 +294,8 @@ void Selection::slotChosen(int team, int index)
         return;
     const LineUpSlot slot = LineUpSlot::of(m_squad[team].at(i));
     m_lineUps[team][index] = slot;
-    showPosition(c.positions[index], slot.position);
+    c.positions[index]->setText(slot.position);
+    tintPositionLabel(c.positions[index], slot.position);
     nameSlot(team, index);
     c.skills[index]->setText(slot.skill);
     showValues(team);
