@@ -1,5 +1,6 @@
 #include "competitions/data/competitionfiles.h"
 
+#include "competitions/data/competitionlines.h"
 #include "shell/data/namepath.h"
 #include "shell/data/unicodetextfile.h"
 
@@ -10,8 +11,8 @@ namespace tarnwick {
 namespace {
 
 // A 16-bit number at the reader's position, within [min, max].
-int nextFileNumber(LineReader& in, const char* what, int min = kFileNumberMin,
-                   int max = kFileNumberMax)
+template <typename Reader>
+int nextFileNumber(Reader& in, const char* what, int min = kFileNumberMin, int max = kFileNumberMax)
 {
     const int line = in.lineNumber();
     const int v = in.nextInt(what);
@@ -26,7 +27,7 @@ int nextFileNumber(LineReader& in, const char* what, int min = kFileNumberMin,
 
 // A count of records of recordLines lines each, checked against the lines that follow so that a
 // large count can never make a reader run past the end or allocate for lines that are not there.
-int nextCount(LineReader& in, const char* what, int recordLines)
+template <typename Reader> int nextCount(Reader& in, const char* what, int recordLines)
 {
     const int line = in.lineNumber();
     const int count = nextFileNumber(in, what, 0);
@@ -44,6 +45,15 @@ QStringList nextNames(LineReader& in, int count, const char* what)
     for (int i = 0; i < count; ++i)
         names << in.next(what);
     return names;
+}
+
+QList<QStringView> lineViews(const QStringList& lines)
+{
+    QList<QStringView> views;
+    views.reserve(lines.size());
+    for (const QString& line : lines)
+        views.append(line);
+    return views;
 }
 
 void appendNumber(QStringList& lines, int value)
@@ -106,24 +116,41 @@ std::optional<int> placeholderMatch(const QString& text)
     return k;
 }
 
+bool isWrittenNumber(QStringView text)
+{
+    const QStringView digits = text.startsWith(u'-') ? text.mid(1) : text;
+    if (digits.isEmpty() || (digits.front() == u'0' && digits.size() > 1) ||
+        (digits.size() != text.size() && digits == u"0"))
+        return false;
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 // --- league file ---
+
+LeagueFileLayout leagueFileLayout(const QList<QStringView>& lines, const QString& path)
+{
+    LineViewReader in(lines, path);
+    LeagueFileLayout layout;
+    in.next("the competition name");
+    layout.teams = nextCount(in, "the number of teams", 1);
+    for (int i = 0; i < layout.teams; ++i)
+        in.next("a team name");
+    layout.fixtures = nextCount(in, "the number of fixtures", 3);
+    return layout;
+}
 
 LeagueFile LeagueFile::parse(const QStringList& lines, const QString& path)
 {
-    LineReader in(lines, path);
+    const LeagueFileLayout layout = leagueFileLayout(lineViews(lines), path);
     LeagueFile f;
-    f.name = in.next("the competition name");
-    const int teams = nextCount(in, "the number of teams", 1);
-    f.teams = nextNames(in, teams, "a team name");
-    const int fixtures = nextCount(in, "the number of fixtures", 3);
-    f.fixtures.reserve(fixtures);
-    for (int i = 0; i < fixtures; ++i) {
-        FixtureRecord r;
-        r.status = in.next("a play status");
-        r.home = in.next("a home team");
-        r.away = in.next("an away team");
-        f.fixtures.append(r);
-    }
+    f.name = lines[0];
+    f.teams = lines.mid(LeagueFileLayout::kFirstTeam, layout.teams);
+    f.fixtures.reserve(layout.fixtures);
+    for (qsizetype i = layout.firstFixture(); i < layout.end(); i += 3)
+        f.fixtures.append({lines[i], lines[i + 1], lines[i + 2], QString()});
     return f;
 }
 
@@ -244,17 +271,26 @@ void StandingsFile::write(const QString& path) const
 
 // --- scorers ---
 
+QList<int> scorersFileGoals(const QList<QStringView>& lines, const QString& path)
+{
+    LineViewReader in(lines, path);
+    QList<int> goals;
+    goals.reserve(lines.size() / 3);
+    while (!in.atEnd()) {
+        in.next("a player name");
+        in.next("a scorer's team");
+        goals.append(nextFileNumber(in, "the goals"));
+    }
+    return goals;
+}
+
 ScorersFile ScorersFile::parse(const QStringList& lines, const QString& path)
 {
-    LineReader in(lines, path);
+    const QList<int> goals = scorersFileGoals(lineViews(lines), path);
     ScorersFile f;
-    while (!in.atEnd()) {
-        ScorerRecord r;
-        r.player = in.next("a player name");
-        r.team = in.next("a scorer's team");
-        r.goals = nextFileNumber(in, "the goals");
-        f.records.append(r);
-    }
+    f.records.reserve(goals.size());
+    for (qsizetype i = 0; i < goals.size(); ++i)
+        f.records.append({lines[3 * i], lines[3 * i + 1], goals[i]});
     return f;
 }
 

@@ -1,11 +1,13 @@
 #include "competitions/logic/bookkeeping.h"
 
 #include "competitions/data/competitionfiles.h"
+#include "competitions/data/competitionlines.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
 #include "shell/data/namepath.h"
 #include "shell/data/unicodetextfile.h"
 
+#include <optional>
 #include <utility>
 
 namespace tarnwick {
@@ -34,7 +36,7 @@ void addTo(int& counter, int amount, const QString& path, int line)
 
 // Blocks of five lines with one empty line between two: what the results reader accepts, checked
 // without building the blocks, since the file is the largest of a competition and grows with it.
-void checkResultsLayout(const QStringList& lines, const QString& path)
+void checkResultsLayout(const QList<QStringView>& lines, const QString& path)
 {
     const qsizetype n = lines.size();
     for (qsizetype i = 5; i < n; i += 6)
@@ -49,6 +51,29 @@ void checkResultsLayout(const QStringList& lines, const QString& path)
 QString text(int number)
 {
     return QString::number(number);
+}
+
+// A file's lines viewed in place, none when it does not exist. The rewrites below copy most
+// lines through as views and keep each new text they write in `texts`, which outlives them.
+class FileLines {
+public:
+    explicit FileLines(const QString& path)
+    {
+        if (UnicodeTextFile::exists(path))
+            m_text.emplace(TextLines::read(path));
+    }
+    bool exists() const { return m_text.has_value(); }
+    const QList<QStringView>& lines() const { return m_text ? m_text->lines() : m_none; }
+
+private:
+    std::optional<TextLines> m_text;
+    QList<QStringView> m_none;
+};
+
+QStringView keep(QStringList& texts, QString text)
+{
+    texts.append(std::move(text));
+    return texts.constLast();
 }
 
 } // namespace
@@ -89,21 +114,29 @@ void CompetitionBookkeeping::StoreScorer(const MatchState& match)
     if (!path)
         return;
     try {
-        ScorersFile file;
-        if (UnicodeTextFile::exists(*path))
-            file = ScorersFile::read(*path);
+        const FileLines file(*path);
+        const QList<QStringView>& in = file.lines();
+        const QList<int> goals = scorersFileGoals(in, *path);
+        QStringList texts;
+        QList<QStringView> out;
+        out.reserve(in.size() + 3);
         bool found = false;
         // Matched by the player's name alone, whichever team his record names.
-        for (qsizetype i = 0; i < file.records.size(); ++i) {
-            ScorerRecord& r = file.records[i];
-            if (r.player != match.ScorerName)
-                continue;
-            addTo(r.goals, 1, *path, static_cast<int>(3 * i + 3));
-            found = true;
+        for (qsizetype i = 0; i < goals.size(); ++i) {
+            const QStringView player = in[3 * i];
+            int count = goals[i];
+            const bool scored = player == match.ScorerName;
+            if (scored) {
+                addTo(count, 1, *path, static_cast<int>(3 * i + 3));
+                found = true;
+            }
+            out << player << in[3 * i + 1];
+            const QStringView old = in[3 * i + 2];
+            out << (scored || !isWrittenNumber(old) ? keep(texts, text(count)) : old);
         }
         if (!found)
-            file.records.append({match.ScorerName, match.ScorerTeam, 1});
-        file.write(*path);
+            out << match.ScorerName << match.ScorerTeam << u"1";
+        UnicodeTextFile::writeLineViews(*path, out);
     } catch (const FileError& e) {
         report(e);
     }
@@ -123,15 +156,15 @@ void CompetitionBookkeeping::StoreResult(const MatchState& match)
         // Without its league there is no team list: the standings stay as they are.
         if (!UnicodeTextFile::exists(*leaguePath))
             throw missingFile(*leaguePath);
-        const LeagueFile league = LeagueFile::read(*leaguePath);
-        const int teams = static_cast<int>(league.teams.size());
+        const TextLines league = TextLines::read(*leaguePath);
+        const int teams = leagueFileLayout(league.lines(), *leaguePath).teams;
         StandingsFile standings;
         if (UnicodeTextFile::exists(*standingsPath)) {
             standings = StandingsFile::read(*standingsPath, teams);
         } else {
-            for (const QString& team : league.teams) {
+            for (int i = 0; i < teams; ++i) {
                 StandingsRecord fresh;
-                fresh.team = team;
+                fresh.team = league.lines()[LeagueFileLayout::kFirstTeam + i].toString();
                 standings.records.append(fresh);
             }
         }
@@ -206,16 +239,16 @@ void CompetitionBookkeeping::StoreLeagueResult(const MatchState& match)
     if (const std::optional<QString> path =
             filePath(m_competition.mode, CompetitionExtension::Results)) {
         try {
-            QStringList lines;
-            if (UnicodeTextFile::exists(*path)) {
-                lines = UnicodeTextFile::readLines(*path);
-                // Blocks are appended after what is there; a broken file would shift them all.
-                checkResultsLayout(lines, *path);
-                if (!lines.isEmpty())
-                    lines << QString();
-            }
-            lines << resultBlock(match).lines();
-            UnicodeTextFile::writeLines(*path, lines);
+            const FileLines file(*path);
+            QList<QStringView> lines = file.lines();
+            // Blocks are appended after what is there; a broken file would shift them all.
+            checkResultsLayout(lines, *path);
+            if (!lines.isEmpty())
+                lines << u"";
+            const QStringList block = resultBlock(match).lines();
+            for (const QString& line : block)
+                lines << line;
+            UnicodeTextFile::writeLineViews(*path, lines);
         } catch (const FileError& e) {
             report(e);
         }
@@ -255,11 +288,18 @@ void CompetitionBookkeeping::FileChanges(const MatchState& match)
             }
             file.write(*path);
         } else {
-            LeagueFile file = LeagueFile::read(*path);
-            for (FixtureRecord& r : file.fixtures)
-                if (r.home == match.Team1Name && r.away == match.Team2Name)
-                    r.status = PlayStatus::Played;
-            file.write(*path);
+            // Written as LeagueFile writes it: its counts as numbers, nothing after the fixtures.
+            const TextLines file = TextLines::read(*path);
+            const QList<QStringView>& in = file.lines();
+            const LeagueFileLayout layout = leagueFileLayout(in, *path);
+            QStringList texts;
+            QList<QStringView> out = in.first(layout.end());
+            out[LeagueFileLayout::kFirstTeam - 1] = keep(texts, text(layout.teams));
+            out[layout.fixturesCountLine()] = keep(texts, text(layout.fixtures));
+            for (qsizetype i = layout.firstFixture(); i < layout.end(); i += 3)
+                if (in[i + 1] == match.Team1Name && in[i + 2] == match.Team2Name)
+                    out[i] = PlayStatus::Played;
+            UnicodeTextFile::writeLineViews(*path, out);
         }
     } catch (const FileError& e) {
         // Nothing was rewritten, so there is nothing new for the dialog to read.

@@ -22,10 +22,10 @@ bool exists(const QString& path)
 
 // The competition files are rewritten after every goal and result, so both directions work on
 // whole files in bulk rather than character by character.
-QByteArray encode(const QStringList& lines)
+template <typename Lines> QByteArray encodeLines(const Lines& lines)
 {
     qsizetype units = 1;
-    for (const QString& line : lines)
+    for (const auto& line : lines)
         units += line.size() + 2;
     QByteArray out(units * 2, Qt::Uninitialized);
     uchar* p = reinterpret_cast<uchar*>(out.data());
@@ -35,10 +35,11 @@ QByteArray encode(const QStringList& lines)
         *p++ = static_cast<uchar>(u & 0xFF);
         *p++ = static_cast<uchar>(u >> 8);
     };
-    for (const QString& line : lines) {
+    for (const auto& line : lines) {
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
         const std::size_t bytes = static_cast<std::size_t>(line.size()) * 2;
-        std::memcpy(p, line.constData(), bytes);
+        if (bytes != 0)
+            std::memcpy(p, line.data(), bytes);
         p += bytes;
 #else
         for (const QChar c : line)
@@ -50,71 +51,63 @@ QByteArray encode(const QStringList& lines)
     return out;
 }
 
+QByteArray encode(const QStringList& lines)
+{
+    return encodeLines(lines);
+}
+
+QByteArray encodeViews(const QList<QStringView>& lines)
+{
+    return encodeLines(lines);
+}
+
 QStringList decode(const QByteArray& bytes, const QString& path)
 {
-    if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
-        static_cast<unsigned char>(bytes[1]) != 0xFE)
-        throw FileError(path, 0,
-                        QStringLiteral("it is not a UTF-16 text file (no byte-order mark)"));
-    if (bytes.size() % 2 != 0)
-        throw FileError(path, 0, QStringLiteral("it ends in the middle of a character"));
-
-    const uchar* d = reinterpret_cast<const uchar*>(bytes.constData());
-    const qsizetype n = bytes.size();
-    const auto unitAt = [d](qsizetype i) { return static_cast<char16_t>(d[i] | (d[i + 1] << 8)); };
-    // The line from byte begin up to byte end, as text.
-    const auto lineText = [&](qsizetype begin, qsizetype end) {
-        QString text(static_cast<qsizetype>((end - begin) / 2), Qt::Uninitialized);
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        std::memcpy(text.data(), d + begin, static_cast<std::size_t>(end - begin));
-#else
-        char16_t* out = reinterpret_cast<char16_t*>(text.data());
-        for (qsizetype i = begin; i < end; i += 2)
-            *out++ = unitAt(i);
-#endif
-        return text;
-    };
-
+    const TextLines text(bytes, path);
     QStringList lines;
-    lines.reserve(n / 32);
-    int lineNo = 1;
-    qsizetype lineStart = 2;
-    for (qsizetype i = 2; i < n; i += 2) {
-        const char16_t u = unitAt(i);
-        if (u == u'\n') {
-            // A line ends at LF; the CR before it belongs to the line end, not the value.
-            const bool cr = i > lineStart && unitAt(i - 2) == u'\r';
-            lines.append(lineText(lineStart, cr ? i - 2 : i));
-            lineStart = i + 2;
-            ++lineNo;
-        } else if ((u & 0xF800) == 0xD800) {
-            if (!QChar::isHighSurrogate(u) || i + 2 >= n || !QChar::isLowSurrogate(unitAt(i + 2)))
-                throw FileError(path, lineNo, QStringLiteral("it holds broken UTF-16 text"));
-            i += 2;
-        }
-    }
-    // A last line without its CR LF still counts; a file ending in CR LF yields no empty value.
-    if (lineStart < n)
-        lines.append(lineText(lineStart, n));
+    lines.reserve(text.lines().size());
+    for (const QStringView line : text.lines())
+        lines.append(line.toString());
     return lines;
 }
 
-QStringList readLines(const QString& path)
+namespace {
+
+QByteArray readBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(path, 0,
                         QStringLiteral("it cannot be opened (%1)").arg(file.errorString()));
-    const QByteArray bytes = file.readAll();
-    file.close();
-    return decode(bytes, path);
+    return file.readAll();
 }
+
+} // namespace
+
+QStringList readLines(const QString& path)
+{
+    return decode(readBytes(path), path);
+}
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    if (const int error = writeWholeFile(path, bytes))
+        throw FileError(path, 0,
+                        QStringLiteral("it cannot be written (%1)").arg(systemErrorText(error)));
+}
+
+} // namespace
 
 void writeLines(const QString& path, const QStringList& lines)
 {
-    if (const int error = writeWholeFile(path, encode(lines)))
-        throw FileError(path, 0,
-                        QStringLiteral("it cannot be written (%1)").arg(systemErrorText(error)));
+    writeBytes(path, encode(lines));
+}
+
+void writeLineViews(const QString& path, const QList<QStringView>& lines)
+{
+    writeBytes(path, encodeViews(lines));
 }
 
 void remove(const QString& path)
@@ -126,6 +119,55 @@ void remove(const QString& path)
 }
 
 } // namespace UnicodeTextFile
+
+TextLines::TextLines(const QByteArray& bytes, const QString& path)
+{
+    if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
+        static_cast<unsigned char>(bytes[1]) != 0xFE)
+        throw FileError(path, 0,
+                        QStringLiteral("it is not a UTF-16 text file (no byte-order mark)"));
+    if (bytes.size() % 2 != 0)
+        throw FileError(path, 0, QStringLiteral("it ends in the middle of a character"));
+
+    // One string for the whole text; every line is a view into it.
+    const qsizetype n = (bytes.size() - 2) / 2;
+    m_text = QString(n, Qt::Uninitialized);
+    char16_t* units = reinterpret_cast<char16_t*>(m_text.data());
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if (n != 0)
+        std::memcpy(units, bytes.constData() + 2, static_cast<std::size_t>(n) * 2);
+#else
+    const uchar* d = reinterpret_cast<const uchar*>(bytes.constData()) + 2;
+    for (qsizetype i = 0; i < n; ++i)
+        units[i] = static_cast<char16_t>(d[2 * i] | (d[2 * i + 1] << 8));
+#endif
+
+    m_lines.reserve(n / 16);
+    int lineNo = 1;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = units[i];
+        if (u == u'\n') {
+            // A line ends at LF; the CR before it belongs to the line end, not the value.
+            const bool cr = i > lineStart && units[i - 1] == u'\r';
+            m_lines.append(QStringView(units + lineStart, (cr ? i - 1 : i) - lineStart));
+            lineStart = i + 1;
+            ++lineNo;
+        } else if ((u & 0xF800) == 0xD800) {
+            if (!QChar::isHighSurrogate(u) || i + 1 >= n || !QChar::isLowSurrogate(units[i + 1]))
+                throw FileError(path, lineNo, QStringLiteral("it holds broken UTF-16 text"));
+            ++i;
+        }
+    }
+    // A last line without its CR LF still counts; a file ending in CR LF yields no empty value.
+    if (lineStart < n)
+        m_lines.append(QStringView(units + lineStart, n - lineStart));
+}
+
+TextLines TextLines::read(const QString& path)
+{
+    return TextLines(UnicodeTextFile::readBytes(path), path);
+}
 
 bool parseNumber(const QString& text, double* value)
 {
@@ -155,13 +197,47 @@ bool parseNumber(const QString& text, double* value)
     return true;
 }
 
-bool parseInt(const QString& text, int* value)
+namespace {
+
+bool parseIntView(QStringView text, int* value)
 {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     if (ok && value)
         *value = v;
     return ok;
+}
+
+[[noreturn]] void endOfFile(const QString& path, int line, const char* what)
+{
+    throw FileError(path, line,
+                    QStringLiteral("the file ends where %1 was expected").arg(QLatin1String(what)));
+}
+
+// The line at `next` (0-based), moving on; a FileError past the end.
+template <typename Lines>
+const auto& takeLine(const Lines& lines, qsizetype& next, const QString& path, const char* what)
+{
+    if (next >= lines.size())
+        endOfFile(path, static_cast<int>(next) + 1, what);
+    return lines[next++];
+}
+
+int wholeNumber(QStringView text, int line, const char* what, const QString& path)
+{
+    int v = 0;
+    if (!parseIntView(text, &v))
+        throw FileError(path, line,
+                        QStringLiteral("%1 \"%2\" is not a whole number")
+                            .arg(QLatin1String(what), text.toString()));
+    return v;
+}
+
+} // namespace
+
+bool parseInt(const QString& text, int* value)
+{
+    return parseIntView(text, value);
 }
 
 LineReader::LineReader(QStringList lines, QString path)
@@ -178,21 +254,13 @@ void LineReader::fail(int line, const QString& reason) const
 
 QString LineReader::next(const char* what)
 {
-    if (atEnd())
-        fail(lineNumber(),
-             QStringLiteral("the file ends where %1 was expected").arg(QLatin1String(what)));
-    return m_lines[m_next++];
+    return takeLine(m_lines, m_next, m_path, what);
 }
 
 int LineReader::nextInt(const char* what)
 {
     const int line = lineNumber();
-    const QString text = next(what);
-    int v = 0;
-    if (!parseInt(text, &v))
-        fail(line,
-             QStringLiteral("%1 \"%2\" is not a whole number").arg(QLatin1String(what), text));
-    return v;
+    return wholeNumber(next(what), line, what, m_path);
 }
 
 double LineReader::nextNumber(const char* what)
@@ -203,6 +271,27 @@ double LineReader::nextNumber(const char* what)
     if (!parseNumber(text, &v))
         fail(line, QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), text));
     return v;
+}
+
+LineViewReader::LineViewReader(const QList<QStringView>& lines, QString path)
+    : m_lines(lines), m_path(std::move(path))
+{
+}
+
+void LineViewReader::fail(int line, const QString& reason) const
+{
+    throw FileError(m_path, line, reason);
+}
+
+QStringView LineViewReader::next(const char* what)
+{
+    return takeLine(m_lines, m_next, m_path, what);
+}
+
+int LineViewReader::nextInt(const char* what)
+{
+    const int line = lineNumber();
+    return wholeNumber(next(what), line, what, m_path);
 }
 
 } // namespace tarnwick

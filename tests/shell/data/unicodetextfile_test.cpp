@@ -87,6 +87,15 @@ TEST(UnicodeTextFile, MalformedBytesGiveAnErrorWithPathAndLine)
          QByteArray::fromHex("FFFE"
                              "3DD8"),
          1},
+        {"lone high surrogate amid a long line",
+         QByteArray::fromHex("FFFE"
+                             "41004200430044003DD845004600470048000D000A00"),
+         1},
+        {"pair in the wrong order on line 2 of long lines",
+         QByteArray::fromHex("FFFE"
+                             "3DD800DE410042004300440045000D000A00"
+                             "4100420043004400450000DE3DD80D000A00"),
+         2},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
