@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 namespace tarnwick::fuzz {
 
@@ -39,12 +40,12 @@ QString scratchPath(const QString& relativePath)
     return QDir(programFolder()).filePath(relativePath);
 }
 
-namespace {
-
 QByteArray bytesOf(const std::uint8_t* data, std::size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
+
+namespace {
 
 int runInput(const QByteArray& bytes, const QString& path, const std::function<void()>& body)
 {
@@ -87,11 +88,65 @@ int runFile(const std::uint8_t* data, std::size_t size, const QString& relativeP
 {
     const QByteArray bytes = bytesOf(data, size);
     const QString path = scratchPath(relativePath);
+    storeBytes(path, bytes);
+    return runInput(bytes, path, [&] { read(path); });
+}
+
+void storeBytes(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         fail(QStringLiteral("cannot store the input at ") + path);
-    file.close();
-    return runInput(bytes, path, [&] { read(path); });
+}
+
+std::optional<QByteArray> fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+Answer RecordingDialogs::message(const QString& text, MessageStyle style)
+{
+    messages << text;
+    return style == MessageStyle::YesNo ? Answer::Yes : Answer::Ok;
+}
+
+WatchedFile::WatchedFile(QString path, std::function<void(const QString&)> read)
+    : m_path(std::move(path)), m_read(std::move(read)), m_before(fileBytes(m_path))
+{
+    if (!m_before)
+        return;
+    try {
+        m_read(m_path);
+    } catch (const FileError& e) {
+        m_error = e;
+    }
+}
+
+void WatchedFile::checkAfter(const QStringList& messages) const
+{
+    if (!m_before)
+        return;
+    if (!m_error) {
+        try {
+            m_read(m_path);
+        } catch (const FileError& e) {
+            fail(QStringLiteral("a file that read before no longer reads: ") + e.message());
+        }
+        return;
+    }
+    if (fileBytes(m_path) != m_before)
+        fail(QStringLiteral("a file its reader refuses was written over: ") + m_error->message());
+    // The one who wrote it may have found another fault than the reader, but on a line of it.
+    const QString where = QDir::toNativeSeparators(m_path);
+    const QString line = m_error->line() > 0 ? QStringLiteral("(line ") : QString();
+    for (const QString& m : messages)
+        if (m.contains(QStringLiteral("'") + where + QStringLiteral("'")) && m.contains(line))
+            return;
+    fail(QStringLiteral("no message names the refused file and line: %1\nmessages: %2")
+             .arg(m_error->message(), messages.join(u'|')));
 }
 
 void checkNamePath(const QString& folder, const QString& name, const QString& extension)

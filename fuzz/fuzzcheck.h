@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dialogs.h"
 #include "platform/fileerror.h"
 #include "shell/data/sharedtypes.h"
 
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // What every fuzz target checks beyond "does not crash": bad input ends in a FileError that names
 // the file and a line inside it, a file that reads writes back to the same records, and a name
@@ -54,5 +56,34 @@ void checkRoundTrip(const File& file, const QString& relativePath, Read read)
         fail(QStringLiteral("a written file does not read back: ") + e.message());
     }
 }
+
+// Message boxes as a window would show them: recorded, every question answered Yes.
+class RecordingDialogs : public Dialogs {
+public:
+    Answer message(const QString& text, MessageStyle style) override;
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QStringList messages;
+};
+
+QByteArray bytesOf(const std::uint8_t* data, std::size_t size);
+// The bytes of a file, or nothing when there is none.
+std::optional<QByteArray> fileBytes(const QString& path);
+void storeBytes(const QString& path, const QByteArray& bytes);
+
+// A data file before an operation that may write it, judged by its reader: a file the reader
+// refuses must be left byte for byte as it was and be named, with its line, in a message; a file
+// it reads must still read after.
+class WatchedFile {
+public:
+    WatchedFile(QString path, std::function<void(const QString& path)> read);
+    void checkAfter(const QStringList& messages) const;
+    bool readable() const { return !m_error && m_before; }
+
+private:
+    QString m_path;
+    std::function<void(const QString&)> m_read;
+    std::optional<QByteArray> m_before;
+    std::optional<FileError> m_error;
+};
 
 } // namespace tarnwick::fuzz

@@ -77,6 +77,49 @@ def seeds():
     yield "results", "one", encode(block1)
     yield "results", "two", encode(block1 + [""] + block3)
 
+    # The write paths: a first byte that picks the file and what is done, then the file.
+    yield from write_path_seeds()
+
+
+def write_path_seeds():
+    # The bookkeeping target's files, as it writes them before each input, in the order of its
+    # first byte (modulo 7); first byte // 7 picks how the match ends.
+    league = ["Mini", "3", "Bears", "Lions", "Tigers", "3", "P", "Bears", "Lions",
+              "NP", "Lions", "Tigers", "NP", "Tigers", "Bears"]
+    cup = ["3", "Cup", "4", "Bears", "Lions", "Tigers", "Wolves",
+           "NP", "Lions", "Tigers", "Winner 1", "P", "Bears", "Wolves", "Bears",
+           "NP", "Winner 1", "Bears", "Winner 3"]
+    standings = ["Bears", "1", "0", "0", "1", "0", "2", "0", "Lions", "1", "1", "0", "0", "2",
+                 "0", "3", "Tigers", "0", "0", "0", "0", "0", "0", "0"]
+    results = ["Match 1:", "Bears 0 vs Lions 2", "Venue: Park, Town",
+               "Total Attendence: 900 (90%)", "Winner: Lions"]
+    files = [("leg", league), ("trn", cup), ("rec", standings),
+             ("league-sco", ["Ann", "Lions", "2"]), ("league-lrs", results),
+             ("cup-sco", ["Ann", "Bears", "1"]), ("cup-lrs", results)]
+    for index, (name, lines) in enumerate(files):
+        yield "bookkeeping", name, bytes([index]) + encode(lines)
+    yield "bookkeeping", "trn-shoot-out", bytes([1 + 7 * 3]) + encode(cup)
+    yield "bookkeeping", "trn-toss", bytes([1 + 7 * 4]) + encode(cup)
+    yield "bookkeeping", "rec-draw", bytes([2 + 7 * 1]) + encode(standings)
+    yield "bookkeeping", "sco-at-limit", bytes([3]) + encode(["Ann", "Lions", "32767"])
+
+    # The editors: bit 0 team (0) or stadiums (1), bits 1-2 and 3-4 the edits, 5-7 the row.
+    team = encode(world_lines("Teams/Greywater"))
+    yield "editors", "team-add-add", bytes([0b000_00_00_0]) + team
+    yield "editors", "team-delete-up", bytes([0b011_10_01_0]) + team
+    yield "editors", "team-down-delete", bytes([0b001_01_11_0]) + team
+    yield "editors", "team-none", bytes([0b000_01_00_0]) + encode(["60"])
+    stadiums = encode(world_lines("stadiums.twk"))
+    yield "editors", "stadiums-add-remove", bytes([0b000_10_01_1]) + stadiums
+    yield "editors", "stadiums-remove-remove", bytes([0b001_11_10_1]) + stadiums
+    yield "editors", "stadiums-one", bytes([0b000_10_10_1]) + encode(["1", "Neutral", "Field",
+                                                                      "Town", "500"])
+
+    # The championship editor and play dialog: bit 0 league (0) or knock-out (1).
+    yield "championship", "league", bytes([0]) + encode(world_lines("Leagues/Premier Division.leg"))
+    yield "championship", "knockout", bytes([1]) + encode(world_lines("Tournies/Tarnwick Cup.trn"))
+    yield "championship", "bad-name", bytes([0]) + encode(["..", "2", "Lions", "Tigers", "0"])
+
 
 def write_dictionary():
     def escaped(data):

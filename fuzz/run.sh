@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer + UBSan) into build-fuzz and runs
-# every one of them in turn.
+# every one of them, as many at once as there are cores.
 #   fuzz/run.sh [RUNS]          each target for RUNS inputs (default 20000: the CI run)
 #   fuzz/run.sh long SECONDS    each target for SECONDS seconds
 # Seeds come from fuzz/corpus/<target>; the inputs a run adds stay in build-fuzz/corpus/<target>
@@ -41,21 +41,46 @@ fi
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
 mkdir -p "$build/artifacts"
-failed=()
-summary=()
-for exe in "$build"/bin/fuzz_*; do
-    target=${exe##*/fuzz_}
-    work=$build/corpus/$target
-    log=$build/artifacts/$target.log
+
+# One target: its log and its status line go to artifacts/<target>.log and .status.
+run_target() { # exe
+    local exe=$1 target=${1##*/fuzz_}
+    local work=$build/corpus/$target log=$build/artifacts/$target.log status=ok
     mkdir -p "$work"
-    echo "== fuzz_$target ${limit[*]}"
-    if "$exe" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+    if ! "$exe" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
         -dict="$top/fuzz/datafiles.dict" -artifact_prefix="$build/artifacts/$target-" \
         -print_final_stats=1 "$work" "$top/fuzz/corpus/$target" >"$log" 2>&1; then
-        status=ok
-    else
         status=FAILED
+    fi
+    echo "$status" >"$build/artifacts/$target.status"
+}
+
+# The targets run side by side, one a core (FUZZ_JOBS to change that).
+jobs_max=${FUZZ_JOBS:-$(nproc)}
+targets=()
+running=0
+for exe in "$build"/bin/fuzz_*; do
+    target=${exe##*/fuzz_}
+    targets+=("$target")
+    rm -f "$build/artifacts/$target.status"
+    echo "== fuzz_$target ${limit[*]}"
+    if [ "$running" -ge "$jobs_max" ]; then
+        wait -n || true
+        running=$((running - 1))
+    fi
+    run_target "$exe" &
+    running=$((running + 1))
+done
+wait
+
+failed=()
+summary=()
+for target in "${targets[@]}"; do
+    log=$build/artifacts/$target.log
+    status=$(cat "$build/artifacts/$target.status" 2>/dev/null || echo FAILED)
+    if [ "$status" != ok ]; then
         failed+=("$target")
+        echo "== fuzz_$target failed:"
         tail -n 60 "$log"
     fi
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
