@@ -170,8 +170,9 @@ TEST(Instant, GoallessExtraTimeGoesToTheShootOut)
     s.extraTime = s.shootOut = true;
     rig.random.plan1 = {7};
     rig.random.plan2 = {9};
-    // Scorers, then kicks: Reds score, Blues miss, and so on to 3-0 after six kicks.
-    rig.random.script = {0, 0, 1, 4, 0, 1, 5, 0, 1, 6, 0};
+    // Scorers, then kicks: Reds score, Blues miss, and so on to 3-0 after six kicks. Each taker
+    // is the fifth of the players who have not kicked yet.
+    rig.random.script = {0, 0, 1, 4, 0, 1, 4, 0, 1, 4, 0};
 
     rig.engine.InstantMain();
 
@@ -214,14 +215,15 @@ TEST(Instant, ShootOutStopsBeforeTheKickThatCannotMatter)
         Rig<test::ScriptedRandom> rig;
         MatchState& s = rig.engine.state();
         QStringList takers;
+        int named[2] = {};
         for (std::size_t k = 0; k < c.kicks.size(); ++k) {
             rig.random.push({c.kicks[k]});
             if (c.kicks[k] == 1) {
-                const int taker = static_cast<int>(k / 2 % 10);
-                rig.random.push({taker});
+                // The first player left: each side's takers in squad order, then round again.
+                rig.random.push({0});
                 takers << QStringLiteral("%1%2 (%3)")
                               .arg(k % 2 ? "B" : "R")
-                              .arg(taker)
+                              .arg(named[k % 2]++ % 10)
                               .arg(k % 2 ? "Blues" : "Reds");
             }
         }

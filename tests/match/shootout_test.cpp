@@ -1,18 +1,21 @@
 #include "fakes/fakes.h"
+#include "match/live_fixture.h"
 #include "match/recordingbookkeeping.h"
+#include "platform/random.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
+#include <set>
 #include <vector>
 
 namespace tarnwick {
 namespace {
 
 // The shoot-out panel as the period button opens it.
-struct Rig {
-    Rig()
+template <typename R> struct PanelRig {
+    template <typename... Seed> explicit PanelRig(Seed... seed) : random(seed...)
     {
         MatchState& s = engine.state();
         s.side[0].name = QStringLiteral("Reds");
@@ -26,13 +29,14 @@ struct Rig {
         s.nextshotEnabled = false;
     }
 
-    test::ScriptedRandom random;
+    R random;
     test::FakeSound sound;
     test::FakeClock clock;
     test::RecordingBookkeeping books;
     Declare declare;
     MatchEngine engine{random, sound, clock, books, declare};
 };
+using Rig = PanelRig<test::ScriptedRandom>;
 
 struct KickCase {
     int kickIndex;
@@ -297,6 +301,153 @@ TEST(ShootOut, NothingMoreAfterTheEnd)
     EXPECT_EQ(s.summary, ended.summary);
     EXPECT_EQ(rig.books.calls.size(), 1u);
     EXPECT_EQ(s.summary.value(s.summary.size() - 1), QStringLiteral("Reds beats Blues 3-0 in PSO"));
+}
+
+// The program's generator from a fixed seed, counting the reseeds that come before each kick of
+// the instant shoot-out.
+class SeededRandom : public ClockRandom {
+public:
+    explicit SeededRandom(std::uint64_t seed) : ClockRandom(seed) {}
+    void reseed() override
+    {
+        ++reseeds;
+        ClockRandom::reseed();
+    }
+    int reseeds = 0;
+};
+using SeededRig = PanelRig<SeededRandom>;
+
+// Seeds whose shoot-out runs deep into sudden death, with what they gave when every taker was
+// drawn from all ten, which drawing without repeats must not change: the kicks (live: G or M per
+// kick; instant: the scoring side of each goal), the number of instant kicks, the last summary
+// line, the winner and the generator's next draw.
+struct LongShootOut {
+    std::uint64_t seed;
+    const char* kicks;
+    int instantKicks;
+    const char* pso;
+    const char* winner;
+    int nextDraw;
+};
+
+std::ostream& operator<<(std::ostream& out, const LongShootOut& c)
+{
+    return out << "seed " << c.seed;
+}
+
+// The names before `suffix` in the lines that end with it, in order.
+QStringList takersIn(const QStringList& lines, const QString& suffix)
+{
+    QStringList takers;
+    for (const QString& line : lines) {
+        if (line.endsWith(suffix))
+            takers << line.chopped(suffix.size());
+    }
+    return takers;
+}
+
+// Each run of ten of a side's takers names ten different players, all of that side.
+void expectEveryoneBeforeAnyoneAgain(const QStringList& takers, const QStringList& outfield)
+{
+    for (qsizetype first = 0; first < takers.size(); first += 10) {
+        const QStringList round = takers.mid(first, 10);
+        const std::set<QString> names(round.begin(), round.end());
+        EXPECT_EQ(names.size(), static_cast<std::size_t>(round.size()))
+            << "round from taker " << first << ": " << round.join(u' ').toStdString();
+        for (const QString& name : round)
+            EXPECT_TRUE(outfield.contains(name)) << name.toStdString();
+    }
+}
+
+TEST(ShootOut, LiveTakerKicksAgainOnlyAfterEveryTeamMate)
+{
+    // Twenty kicks is as long as a live shoot-out runs: every outfield player kicks once.
+    const LongShootOut cases[] = {
+        {12, "MMMGGMMMMMMMMMGGMMGM", 0, "PSO was tied at 3-3", "Reds (By Toss)", 745459},
+        {187, "MMMMGGGMMGGGMMMMMMGM", 0, "PSO was tied at 4-4", "Blues (By Toss)", 621547},
+        {211, "MMGGMMGGGGMMGGMMGGGM", 0, "Reds beats Blues 6-5 in PSO", "Reds", 772669},
+        {15, "MMMGMGGMGMMMGGGM", 0, "Reds beats Blues 4-3 in PSO", "Reds", 482101},
+    };
+    for (const LongShootOut& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        SeededRig rig(c.seed);
+        MatchState& s = rig.engine.state();
+
+        QString kicks;
+        while (s.kickEnabled && kicks.size() < 20) {
+            rig.engine.kick_Click();
+            kicks += s.clockCaption == QStringLiteral("GOAL!") ? u'G' : u'M';
+            rig.engine.nextshot_Click();
+        }
+
+        EXPECT_EQ(kicks, QString::fromLatin1(c.kicks));
+        EXPECT_EQ(s.summary.last(), QString::fromLatin1(c.pso));
+        EXPECT_EQ(s.outcome.WinnerText, QString::fromLatin1(c.winner));
+        EXPECT_EQ(rig.random.draw(1 << 20), c.nextDraw);
+        for (const MatchSide& side : s.side) {
+            const QStringList takers =
+                takersIn(s.commentary, QStringLiteral(" steps up for ") + side.name);
+            EXPECT_EQ(takers.size(), (kicks.size() + (&side == &s.side[0] ? 1 : 0)) / 2);
+            expectEveryoneBeforeAnyoneAgain(takers, side.outfield);
+        }
+    }
+}
+
+TEST(ShootOut, InstantScorerNamedAgainOnlyAfterEveryTeamMate)
+{
+    // More than ten goals for a side, so its round of takers starts again.
+    const LongShootOut cases[] = {
+        {13488, "RBRBRBRBRBRBRBRBRBRBRBRB", 30, "PSO was tied at 12-12", "Blues (By Toss)", 624526},
+        {40743, "RBRRBBRBRBRBRBRBRBRBRB", 30, "PSO was tied at 11-11", "Reds (By Toss)", 117000},
+        {57415, "RBRBRBRBRBRBRBRBRBRBRBRBRB", 30, "PSO was tied at 13-13", "Blues (By Toss)",
+         737815},
+        {10473, "RBRBRBRBRBRBRBRBRBRBR", 26, "Reds beats Blues 11-10 in PSO", "Reds", 960416},
+    };
+    for (const LongShootOut& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        SeededRig rig(c.seed);
+        MatchState& s = rig.engine.state();
+
+        rig.engine.InstantPenalty();
+
+        QString scoringSides;
+        for (const QString& line : s.summary) {
+            if (line.endsWith(QStringLiteral(" (Reds)")))
+                scoringSides += u'R';
+            else if (line.endsWith(QStringLiteral(" (Blues)")))
+                scoringSides += u'B';
+        }
+        const bool level = s.side[0].shootOutGoals == s.side[1].shootOutGoals;
+        EXPECT_EQ(scoringSides, QString::fromLatin1(c.kicks));
+        EXPECT_EQ(rig.random.reseeds - (level ? 1 : 0), c.instantKicks); // the toss reseeds too
+        EXPECT_EQ(s.summary.last(), QString::fromLatin1(c.pso));
+        EXPECT_EQ(s.outcome.WinnerText, QString::fromLatin1(c.winner));
+        EXPECT_EQ(rig.random.draw(1 << 20), c.nextDraw);
+        EXPECT_GT(std::max(s.side[0].shootOutGoals, s.side[1].shootOutGoals), 10);
+        for (const MatchSide& side : s.side) {
+            const QStringList takers = takersIn(s.summary, QStringLiteral(" (") + side.name + u')');
+            EXPECT_EQ(takers.size(), side.shootOutGoals);
+            expectEveryoneBeforeAnyoneAgain(takers, side.outfield);
+        }
+    }
+}
+
+class ShootOutOfANewMatch : public test::live::LiveEngine {};
+
+TEST_F(ShootOutOfANewMatch, StartsTheRoundOfTakersAfresh)
+{
+    setUpMatch(CompetitionMode::KnockOut);
+    random.push({26, 0, 0}); // a goal by the first player left
+    engine.kick_Click();
+    engine.nextshot_Click();
+    ASSERT_EQ(st().commentary.value(0), QStringLiteral("Reds O0 steps up for Reds"));
+
+    setUpMatch(CompetitionMode::KnockOut);
+    st().commentary.clear();
+    random.push({26, 0, 0});
+    engine.kick_Click();
+
+    EXPECT_EQ(st().commentary.value(0), QStringLiteral("Reds O0 steps up for Reds"));
 }
 
 } // namespace

@@ -138,8 +138,7 @@ void MatchEngine::InstantPenalty()
         if (m_random.draw(2) != 1)
             continue;
         MatchSide& side = s.side[static_cast<std::size_t>(k % 2)];
-        s.TakerIndex = m_random.draw(static_cast<int>(side.outfield.size()));
-        addSummary(side.outfield.value(s.TakerIndex) + QStringLiteral(" (") + side.name + u')');
+        addSummary(drawShootOutTaker(side) + QStringLiteral(" (") + side.name + u')');
         ++side.shootOutGoals;
     }
 }

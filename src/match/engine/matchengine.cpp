@@ -218,6 +218,7 @@ void MatchEngine::Reset()
         side.checkedScore = 0;
         side.goals = 0;
         side.shootOutGoals = 0;
+        side.takersLeft.clear();
         side.goalDraw = 0;
         side.goalOdds = 0;
     }
@@ -570,6 +571,7 @@ void MatchEngine::SwapData()
     std::swap(a.fouls, b.fouls);
     std::swap(a.shareShown, b.shareShown);
     std::swap(a.outfield, b.outfield);
+    std::swap(a.takersLeft, b.takersLeft);
     m_state.ball = kCentreSpot;
 }
 

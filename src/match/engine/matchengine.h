@@ -101,6 +101,9 @@ private:
     // Draws the scorer of a goal by the side whose name is shown as team, from that team's
     // candidates, writes the goal's summary line and hands the scorer to the bookkeeping.
     void drawScorer(const QString& team);
+    // Draws the side's next shoot-out taker from those who have not kicked in this round of
+    // takers, sets TakerIndex to his position and returns his name.
+    QString drawShootOutTaker(MatchSide& side);
 
     MatchState m_state;
     Random& m_random;

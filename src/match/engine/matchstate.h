@@ -2,6 +2,7 @@
 
 #include "shell/data/sharedtypes.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +53,7 @@ struct MatchSide {
     int shareShown = 0;      // possession caption, shown with "%"
     bool inPossession = false; // possession marker green; otherwise the button-face colour
     QStringList outfield;    // OutfieldPlayers (Combo3 / Combo4), ten names
+    QList<int> takersLeft;   // positions in outfield yet to kick in this round of takers
     int shootOutGoals = 0;   // shown as "(n)" (Pen1 / Pen2)
 };
 

@@ -31,6 +31,24 @@ StopRule liveStopRule(int n, int gap)
 
 } // namespace
 
+QString MatchEngine::drawShootOutTaker(MatchSide& side)
+{
+    // Nobody kicks a second time before every team-mate has kicked; then all start again. Still
+    // one draw per taker, so every later draw of the match stays where it was.
+    if (side.takersLeft.isEmpty()) {
+        for (int i = 0; i < side.outfield.size(); ++i)
+            side.takersLeft << i;
+    }
+    const int pick = m_random.draw(static_cast<int>(side.takersLeft.size()));
+    // A side without players names nobody, but its draw is still taken.
+    if (side.takersLeft.isEmpty()) {
+        m_state.TakerIndex = 0;
+        return {};
+    }
+    m_state.TakerIndex = side.takersLeft.takeAt(pick);
+    return side.outfield.value(m_state.TakerIndex);
+}
+
 void MatchEngine::kick_Click()
 {
     // One kick per "Next Player": a disabled button takes no kick.
@@ -81,8 +99,7 @@ void MatchEngine::PenaltyCall()
         s.clockCaption = QStringLiteral("GOAL!");
     }
 
-    s.TakerIndex = m_random.draw(static_cast<int>(side.outfield.size()));
-    const QString taker = side.outfield.value(s.TakerIndex);
+    const QString taker = drawShootOutTaker(side);
     if (goal)
         addSummary(taker + QStringLiteral(" (") + side.name + u')');
     say(taker + QStringLiteral(" steps up for ") + side.name);
