@@ -23,11 +23,11 @@ struct StadiumWorld : EditorWorld {
     }
 };
 
-TEST(StadiumEditing, LoadShowsTheCountAsReadAndOnlyTheCountedRecords)
+TEST(StadiumEditing, LoadShowsTheCountAsRead)
 {
     StadiumWorld world(QList<StadiumRecord>{});
-    UnicodeTextFile::writeLines(world.stadiums(), {" 1", "Neutral", "Oak Park", "Tarnwick", "12000",
-                                                   "Lions", "Extra", "Nowhere", "5"});
+    UnicodeTextFile::writeLines(world.stadiums(),
+                                {" 1", "Neutral", "Oak Park", "Tarnwick", "12000"});
     StadiumEditing e(world.dir.path(), world.dialogs);
     e.load();
     EXPECT_EQ(e.homeTeams(), (QStringList{"Neutral", "Bears", "Lions"}));
@@ -172,19 +172,33 @@ TEST(StadiumEditing, RemoveDeclinedChangesNothing)
 
 TEST(StadiumEditing, UnreadableListIsNamedAndNeverWrittenOver)
 {
-    StadiumWorld world(QList<StadiumRecord>{});
-    UnicodeTextFile::writeLines(world.stadiums(), {"3", "Neutral", "Oak Park", "Tarnwick", "1"});
-    const QByteArray before = world.bytes(world.stadiums());
-    StadiumEditing e(world.dir.path(), world.dialogs);
-    e.load();
-    ASSERT_EQ(world.dialogs.messages.size(), 1u);
-    EXPECT_TRUE(
-        world.dialogs.messages[0].text.contains(QDir::toNativeSeparators(world.stadiums())));
-    EXPECT_TRUE(e.stadiums().isEmpty());
-    EXPECT_FALSE(e.addStadium("Elm Road", "Elmley", 0, "500"));
-    EXPECT_FALSE(e.removeStadium());
-    EXPECT_EQ(world.dialogs.messages.size(), 3u);
-    EXPECT_EQ(world.bytes(world.stadiums()), before);
+    const QStringList oakPark{"Neutral", "Oak Park", "Tarnwick", "1"};
+    struct Case {
+        const char* name;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a count above the records", QStringList{"3"} + oakPark},
+        // The next rewrite would drop the records the count leaves out.
+        {"a count below the records", QStringList{"1"} + oakPark + oakPark},
+        {"a stray line after the records", QStringList{"1"} + oakPark + QStringList{"x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StadiumWorld world(QList<StadiumRecord>{});
+        UnicodeTextFile::writeLines(world.stadiums(), c.lines);
+        const QByteArray before = world.bytes(world.stadiums());
+        StadiumEditing e(world.dir.path(), world.dialogs);
+        e.load();
+        ASSERT_EQ(world.dialogs.messages.size(), 1u);
+        EXPECT_TRUE(world.dialogs.messages[0].text.contains(
+            QDir::toNativeSeparators(world.stadiums()) + "' cannot be used (line "));
+        EXPECT_TRUE(e.stadiums().isEmpty());
+        EXPECT_FALSE(e.addStadium("Elm Road", "Elmley", 0, "500"));
+        EXPECT_FALSE(e.removeStadium());
+        EXPECT_EQ(world.dialogs.messages.size(), 3u);
+        EXPECT_EQ(world.bytes(world.stadiums()), before);
+    }
 }
 
 } // namespace
