@@ -46,18 +46,9 @@ QStringList companionsOnDelete(ChampionshipType type)
     return {CompetitionExtension::Scorers, CompetitionExtension::Results};
 }
 
-// The characters a championship name may not hold because it names a file, and a name of dots
-// only; the other names nameToPath refuses are refused with them.
-bool standsAsFileName(const QString& name)
+QString championshipNameRefusal(const QString& name, const QString& problem)
 {
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    bool dotsOnly = true;
-    for (const QChar c : name) {
-        if (forbidden.contains(c))
-            return false;
-        dotsOnly = dotsOnly && c == u'.';
-    }
-    return !name.isEmpty() && !dotsOnly;
+    return nameRefusal(QStringLiteral("championship name"), name, problem);
 }
 
 QStringList sortedNames(const QStringList& names)
@@ -107,7 +98,7 @@ QString ChampionshipEditor::folder(ChampionshipType type) const
 std::optional<QString> ChampionshipEditor::championshipPath(ChampionshipType type,
                                                             const QString& name) const
 {
-    if (!standsAsFileName(name))
+    if (!typedFileNameProblem(name).isEmpty())
         return std::nullopt;
     return competitionFilePath(m_programFolder, modeOf(type), name, extensionOf(type));
 }
@@ -250,9 +241,22 @@ void ChampionshipEditor::save(ChampionshipType type)
         inform(QStringLiteral("Please add the championship fixtures properly"));
         return;
     }
+    if (p.name.isEmpty()) {
+        inform(QStringLiteral("Please enter a name for the championship"));
+        return;
+    }
     const std::optional<QString> path = championshipPath(type, p.name);
     if (!path) {
-        inform(QStringLiteral("Please enter a name for the championship"));
+        const QString problem = typedFileNameProblem(p.name);
+        inform(championshipNameRefusal(
+            p.name,
+            problem.isEmpty() ? QStringLiteral("it names no file of its folder") : problem));
+        return;
+    }
+    // Only a new name: saving over a stored championship keeps the name it has.
+    if (const QString blanks = blankNameProblem(p.name);
+        !blanks.isEmpty() && !UnicodeTextFile::exists(*path)) {
+        inform(championshipNameRefusal(p.name, blanks));
         return;
     }
     // Its readers take exactly KnockOutSize names, so any other number could not be read back.

@@ -19,6 +19,20 @@ namespace {
 const QString kNoTeamYet = QStringLiteral("There is no team to change. Please add a team first.");
 const QString kTeamDetails = QStringLiteral("Please enter all the Team Details properly.");
 
+std::optional<QString> nameProblemRefusal(const QString& name, const QString& problem)
+{
+    return when(!problem.isEmpty(), nameRefusal(QStringLiteral("team name"), name, problem));
+}
+
+// A listed team whose name no path can be made of.
+QString unusableNameRefusal(const QString& name)
+{
+    const QString problem = nameProblem(name);
+    return nameRefusal(QStringLiteral("team name"), name,
+                       problem.isEmpty() ? QStringLiteral("it names no file of the Teams folder")
+                                         : problem);
+}
+
 } // namespace
 
 TeamEditing::TeamEditing(QString programFolder, Dialogs& dialogs)
@@ -62,8 +76,7 @@ void TeamEditing::chooseTeam(int index)
     // A vanished file loads nothing: the lists keep what they showed, but they are no longer the
     // selected team's, so nothing may be written from them.
     if (!path) {
-        m_noTeam =
-            QStringLiteral("The team name %1 cannot be used: %2.").arg(name, nameProblem(name));
+        m_noTeam = unusableNameRefusal(name);
         return;
     }
     if (!UnicodeTextFile::exists(*path)) {
@@ -98,7 +111,8 @@ bool TeamEditing::addTeam(const QString& name, const QString& skill)
 {
     if (refused(m_dialogs, when(name.isEmpty() || skill.isEmpty() || !standsAsTeamFileName(name),
                                 kTeamDetails)) ||
-        refused(m_dialogs, lineProblem(name, QStringLiteral("The team name"))))
+        refused(m_dialogs, lineProblem(name, QStringLiteral("The team name"))) ||
+        refused(m_dialogs, nameProblemRefusal(name, blankNameProblem(name))))
         return false;
     const std::optional<QString> path = teamFilePath(m_programFolder, name);
     // A file the list does not show (another letter case on a case-blind disk, a folder, a file

@@ -196,9 +196,35 @@ TEST(ChampionshipEditor, SaveChecksTeamsThenFixturesThenTheName)
         {"knock-out no name before its size", KnockOut, 3, 1, "", name},
         {"knock-out teams other than its size", KnockOut, 3, 1, "Cup", size},
     };
-    for (const char* bad :
-         {"a\\b", "C:x", "a/b", "x*", "why?", "\"q\"", "<", ">", "a|b", "...", ".cup", "a\nb"})
-        cases.append({"a name that cannot be a file name", League, 2, 1, bad, name});
+    // Any other name that cannot be taken is refused with the reason.
+    const QString slash = "a name cannot hold a slash or a backslash";
+    const QString fileChars = "a name cannot hold any of \\ / : * ? \" < > |";
+    const QString dot = "a name cannot begin with a dot";
+    const QString lineEnd = "a name cannot hold a line break or a NUL character";
+    const QString control = "a name cannot hold a tab or another control character";
+    const std::pair<QString, QString> refusedNames[] = {
+        {"../x", dot},
+        {"a\\b", slash},
+        {"a/b", slash},
+        {"C:x", fileChars},
+        {"x*", fileChars},
+        {"why?", fileChars},
+        {"\"q\"", fileChars},
+        {"<", fileChars},
+        {">", fileChars},
+        {"a|b", fileChars},
+        {"...", dot},
+        {".cup", dot},
+        {"a\nb", lineEnd},
+        {"Cup\r\n", lineEnd},
+        {"Cup\t", control},
+        {"   ", "a name cannot be blanks only"},
+        {"Cup ", "a name cannot begin or end with a blank"},
+        {" Cup", "a name cannot begin or end with a blank"},
+    };
+    for (const auto& [bad, reason] : refusedNames)
+        cases.append({"a name that cannot be taken", League, 2, 1, bad,
+                      "The championship name \"" + bad + "\" cannot be used: " + reason + "."});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what + (": " + c.name.toStdString()));
         EditorWorld world;
@@ -218,6 +244,18 @@ TEST(ChampionshipEditor, SaveChecksTeamsThenFixturesThenTheName)
         EXPECT_EQ(p, before);
         EXPECT_TRUE(world.files().empty());
     }
+}
+
+TEST(ChampionshipEditor, SavingOverAStoredNameWithBlanksKeepsIt)
+{
+    EditorWorld world;
+    world.writeFile(world.league("Cup .leg"), {"Cup ", "2", "A", "C", "1", "P", "A", "C"});
+    world.editor.formLoad();
+    world.choose(League, "Cup .leg");
+    world.panel(League).name = "Cup ";
+    world.editor.save(League);
+    EXPECT_EQ(world.dialogs.texts(), QStringList{"Do you want to overwrite Cup ?"});
+    EXPECT_EQ(UnicodeTextFile::readLines(world.league("Cup .leg"))[5], "NP");
 }
 
 TEST(ChampionshipEditor, ANewKnockOutOfFourIsWrittenByteForByte)
