@@ -143,11 +143,14 @@ bool TeamEditing::deleteTeam()
         m_currentTeam < 0)
         return false;
     const QString name = m_teams[m_currentTeam];
-    if (!confirmed(m_dialogs, QStringLiteral("Are you sure you want to delete ") + name + u'?'))
+    // A file named outside the program may hold what no path can be made of; dropping only its
+    // entry would bring the team back at the next load.
+    const std::optional<QString> path = teamFilePath(m_programFolder, name);
+    if (refused(m_dialogs, when(!path, unusableNameRefusal(name))) ||
+        !confirmed(m_dialogs, QStringLiteral("Are you sure you want to delete ") + name + u'?'))
         return false;
     try {
-        if (const std::optional<QString> path = teamFilePath(m_programFolder, name))
-            UnicodeTextFile::remove(*path);
+        UnicodeTextFile::remove(*path);
     } catch (const FileError& e) {
         m_dialogs.message(e.message(), MessageStyle::Exclamation);
         return false;

@@ -215,6 +215,25 @@ TEST(TeamEditing, DeleteTeamKeepsTwoAndSelectsTheFirst)
     }
 }
 
+TEST(TeamEditing, DeleteTeamRefusesAListedNameNoPathCanBeMadeOf)
+{
+    EditorWorld world;
+    world.addTeam("Bears");
+    world.addTeam("Lions");
+    // Made outside the program: a backslash is an ordinary character of a file name here.
+    world.addTeam("A\\B");
+    TeamEditing e(world.dir.path(), world.dialogs);
+    e.load();
+    ASSERT_EQ(e.teams(), (QStringList{"A\\B", "Bears", "Lions"}));
+    e.chooseTeam(0);
+    world.dialogs.messages.clear();
+    EXPECT_FALSE(e.deleteTeam());
+    EXPECT_EQ(world.onlyMessage(), "The team name \"A\\B\" cannot be used: a name cannot hold a "
+                                   "slash or a backslash.");
+    EXPECT_EQ(e.teams(), (QStringList{"A\\B", "Bears", "Lions"}));
+    EXPECT_EQ(listFolder(world.dir.filePath("Teams")), (QStringList{"A\\B", "Bears", "Lions"}));
+}
+
 TEST(TeamEditing, SettingsFileGoesOnlyWhenThere)
 {
     for (const bool present : {true, false}) {
