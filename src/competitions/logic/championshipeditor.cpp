@@ -179,6 +179,12 @@ void ChampionshipEditor::autoFixtures(ChampionshipType type)
         inform(QStringLiteral("There must be at least two teams in the competition"));
         return;
     }
+    // A size loaded from a file may be any number; only these halve round by round to a final.
+    if (type == ChampionshipType::KnockOut && !isKnockOutSize(p.knockOutSize)) {
+        inform(
+            QStringLiteral("A knock out is for 2, 4, 8 or 16 teams, not %1").arg(p.knockOutSize));
+        return;
+    }
     if (type == ChampionshipType::League && leagueFixtureRows(p.teams.size()) > kFixtureCountMax) {
         inform(QStringLiteral("A league of %1 teams would have %2 matches; a championship "
                               "holds at most %3")

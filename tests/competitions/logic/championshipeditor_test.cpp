@@ -439,6 +439,28 @@ TEST(ChampionshipEditor, AutoFixturesRefusals)
     }
 }
 
+TEST(ChampionshipEditor, AutoFixturesRefusesALoadedKnockOutOfAnotherSize)
+{
+    for (const int size : {3, 6, 12}) {
+        SCOPED_TRACE(size);
+        EditorWorld world;
+        QStringList lines{"0", "Odd Cup", QString::number(size)};
+        for (int i = 1; i <= size; ++i)
+            lines << QStringLiteral("T%1").arg(i);
+        world.writeFile(world.tournie("Odd Cup.trn"), lines);
+        world.editor.formLoad();
+        world.choose(KnockOut, "Odd Cup.trn");
+        ChampionshipPanel& p = world.panel(KnockOut);
+        ASSERT_EQ(p.teams.size(), size);
+        const ChampionshipPanel before = p;
+        world.editor.autoFixtures(KnockOut);
+        EXPECT_EQ(
+            world.dialogs.texts(),
+            QStringList{"A knock out is for 2, 4, 8 or 16 teams, not " + QString::number(size)});
+        EXPECT_EQ(p, before);
+    }
+}
+
 TEST(ChampionshipEditor, DeleteRefusals)
 {
     struct Case {
