@@ -51,6 +51,18 @@ QString championshipNameRefusal(const QString& name, const QString& problem)
     return nameRefusal(QStringLiteral("championship name"), name, problem);
 }
 
+// The name a championship file holds inside it, which play names the companion files after; empty
+// when the file cannot be read.
+QString insideName(ChampionshipType type, const QString& path)
+{
+    try {
+        const QStringList lines = UnicodeTextFile::readLines(path);
+        return lines.value(type == ChampionshipType::League ? 0 : 1);
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
 QStringList sortedNames(const QStringList& names)
 {
     QStringList sorted;
@@ -353,9 +365,17 @@ void ChampionshipEditor::deleteChampionship(ChampionshipType type)
     const QString base =
         entry.endsWith(ext, Qt::CaseInsensitive) ? entry.chopped(ext.size()) : entry;
     QStringList paths;
-    if (const std::optional<QString> path = nameToPath(folder(type), entry))
+    const std::optional<QString> path = nameToPath(folder(type), entry);
+    if (path)
         paths << *path;
     paths << companionPaths(type, base, companionsOnDelete(type));
+    // Play names its files after the name inside the championship file. They go too, unless a
+    // championship of that name is stored, whose files they are as well.
+    const QString inside = path ? insideName(type, *path) : QString();
+    const std::optional<QString> insidePath =
+        competitionFilePath(m_programFolder, modeOf(type), inside, ext);
+    if (inside != base && insidePath && !UnicodeTextFile::exists(*insidePath))
+        paths << companionPaths(type, inside, companionsOnDelete(type));
     if (!removeFiles(paths))
         return;
 

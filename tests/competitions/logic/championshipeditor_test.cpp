@@ -528,5 +528,38 @@ TEST(ChampionshipEditor, DeleteRemovesTheChosenChampionshipAndLoadsTheFirst)
     EXPECT_EQ(k.teams, (QStringList{"A", "B"}));
 }
 
+TEST(ChampionshipEditor, DeleteAlsoRemovesThePlayFilesOfTheNameInside)
+{
+    // "Copy.leg" holds the league "Main": play wrote Main.rec, Main.sco and Main.lrs.
+    for (const bool mainStored : {false, true}) {
+        SCOPED_TRACE(mainStored);
+        EditorWorld world;
+        world.writeFile(world.league("Copy.leg"), {"Main", "2", "A", "C", "1", "P", "A", "C"});
+        world.writeFile(world.league("Zeta.leg"), kLeagueAC);
+        if (mainStored)
+            world.writeFile(world.league("Main.leg"), {"Main", "2", "A", "C", "1", "P", "A", "C"});
+        for (const QString& ext : QStringList{".rec", ".sco", ".lrs"}) {
+            world.writeFile(world.league("Main" + ext), {"played"});
+            world.writeFile(world.league("Copy" + ext), {"played"});
+        }
+        world.editor.formLoad();
+        world.choose(League, "Copy.leg");
+        world.editor.deleteChampionship(League);
+
+        QStringList left;
+        for (const auto& [file, bytes] : world.files())
+            left << file;
+        // A stored championship of that name keeps them: they are its files as well.
+        QStringList expected{"Leagues/Zeta.leg"};
+        if (mainStored)
+            expected << "Leagues/Main.leg"
+                     << "Leagues/Main.lrs"
+                     << "Leagues/Main.rec"
+                     << "Leagues/Main.sco";
+        expected.sort();
+        EXPECT_EQ(left, expected);
+    }
+}
+
 } // namespace
 } // namespace tarnwick
