@@ -59,28 +59,32 @@ int BracketChart::shownCount() const
         std::count_if(texts.begin(), texts.end(), [](const auto& s) { return s.has_value(); }));
 }
 
-BracketChart bracketChart(const KnockOutFile& file, const QString& path)
+BracketChart bracketChart(const QStringList& lines, const QString& path)
 {
+    LineReader in(lines, path);
     BracketChart chart;
-    chart.heading = file.name + QStringLiteral(" Table");
-    const QList<BracketTriple> layout = BracketSlotLayout(file.size);
+    in.next("the number of fixtures"); // not used: the size alone says what is drawn
+    chart.heading = in.next("the competition name") + QStringLiteral(" Table");
+    const int size = in.nextInt("the number of teams");
+    const QList<BracketTriple> layout = BracketSlotLayout(size);
     if (layout.isEmpty())
         return chart;
-    if (file.fixtures.size() < layout.size())
-        throw FileError(path, 1,
-                        QStringLiteral("a tournament of %1 teams has %2 matches, but the file "
-                                       "holds %3")
-                            .arg(file.size)
-                            .arg(layout.size())
-                            .arg(file.fixtures.size()));
-    for (int slot = 0; slot < 2 * file.size - 1; ++slot)
+    for (int i = 0; i < size; ++i)
+        in.next("a team name");
+    const int firstRecord = in.lineNumber();
+    if (in.remaining() < 4 * layout.size())
+        in.fail(firstRecord, QStringLiteral("a tournament of %1 teams has %2 matches, but the "
+                                            "file holds %3")
+                                 .arg(size)
+                                 .arg(layout.size())
+                                 .arg(in.remaining() / 4));
+    for (int slot = 0; slot < 2 * size - 1; ++slot)
         chart.texts[static_cast<std::size_t>(slot)] = QString();
-    for (qsizetype k = 0; k < layout.size(); ++k) {
-        const BracketTriple& t = layout.at(k);
-        const FixtureRecord& r = file.fixtures.at(k);
-        chart.texts[static_cast<std::size_t>(t.teamA)] = r.home;
-        chart.texts[static_cast<std::size_t>(t.teamB)] = r.away;
-        chart.texts[static_cast<std::size_t>(t.winner)] = r.winnerLine;
+    for (const BracketTriple& t : layout) {
+        in.next("a play status");
+        chart.texts[static_cast<std::size_t>(t.teamA)] = in.next("team A");
+        chart.texts[static_cast<std::size_t>(t.teamB)] = in.next("team B");
+        chart.texts[static_cast<std::size_t>(t.winner)] = in.next("a winner line");
     }
     return chart;
 }
@@ -91,7 +95,7 @@ BracketChart readBracketChart(const QString& programFolder, const QString& compe
                                           CompetitionExtension::KnockOut);
     if (!path || !UnicodeTextFile::exists(*path))
         return {};
-    return bracketChart(KnockOutFile::read(*path), *path);
+    return bracketChart(UnicodeTextFile::readLines(*path), *path);
 }
 
 } // namespace tarnwick

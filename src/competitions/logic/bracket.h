@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -39,10 +40,12 @@ struct BracketChart {
     int shownCount() const;
 };
 
-// Places the first T-1 records by the layout, every text as stored; a later record's text
-// stays where two fill one slot. Throws FileError naming the file when a drawable size has
-// fewer than T-1 records.
-BracketChart bracketChart(const KnockOutFile& file, const QString& path);
+// The chart from the lines of a .trn: line 2 gives the heading, line 3 the size T; after its T
+// team names the first T-1 records are placed by the layout, every text as stored, a later
+// record's text staying where two fill one slot. Line 1, the match count, plays no part. Throws
+// FileError naming the file and line for a size that is not a number or a file that ends before
+// the records of a drawable size.
+BracketChart bracketChart(const QStringList& lines, const QString& path);
 
 // Reads the tournament from the Tournies folder, whatever is being played; a missing file
 // gives the empty chart. Throws FileError for a malformed file.

@@ -46,18 +46,21 @@ QStringList companionsOnDelete(ChampionshipType type)
     return {CompetitionExtension::Scorers, CompetitionExtension::Results};
 }
 
-// The characters a championship name may not hold because it names a file, and a name of dots
-// only; the other names nameToPath refuses are refused with them.
-bool standsAsFileName(const QString& name)
+QString championshipNameRefusal(const QString& name, const QString& problem)
 {
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    bool dotsOnly = true;
-    for (const QChar c : name) {
-        if (forbidden.contains(c))
-            return false;
-        dotsOnly = dotsOnly && c == u'.';
+    return nameRefusal(QStringLiteral("championship name"), name, problem);
+}
+
+// The name a championship file holds inside it, which play names the companion files after; empty
+// when the file cannot be read.
+QString insideName(ChampionshipType type, const QString& path)
+{
+    try {
+        const QStringList lines = UnicodeTextFile::readLines(path);
+        return lines.value(type == ChampionshipType::League ? 0 : 1);
+    } catch (const FileError&) {
+        return {};
     }
-    return !name.isEmpty() && !dotsOnly;
 }
 
 QStringList sortedNames(const QStringList& names)
@@ -107,7 +110,7 @@ QString ChampionshipEditor::folder(ChampionshipType type) const
 std::optional<QString> ChampionshipEditor::championshipPath(ChampionshipType type,
                                                             const QString& name) const
 {
-    if (!standsAsFileName(name))
+    if (!typedFileNameProblem(name).isEmpty())
         return std::nullopt;
     return competitionFilePath(m_programFolder, modeOf(type), name, extensionOf(type));
 }
@@ -188,6 +191,12 @@ void ChampionshipEditor::autoFixtures(ChampionshipType type)
         inform(QStringLiteral("There must be at least two teams in the competition"));
         return;
     }
+    // A size loaded from a file may be any number; only these halve round by round to a final.
+    if (type == ChampionshipType::KnockOut && !isKnockOutSize(p.knockOutSize)) {
+        inform(
+            QStringLiteral("A knock out is for 2, 4, 8 or 16 teams, not %1").arg(p.knockOutSize));
+        return;
+    }
     if (type == ChampionshipType::League && leagueFixtureRows(p.teams.size()) > kFixtureCountMax) {
         inform(QStringLiteral("A league of %1 teams would have %2 matches; a championship "
                               "holds at most %3")
@@ -250,9 +259,22 @@ void ChampionshipEditor::save(ChampionshipType type)
         inform(QStringLiteral("Please add the championship fixtures properly"));
         return;
     }
+    if (p.name.isEmpty()) {
+        inform(QStringLiteral("Please enter a name for the championship"));
+        return;
+    }
     const std::optional<QString> path = championshipPath(type, p.name);
     if (!path) {
-        inform(QStringLiteral("Please enter a name for the championship"));
+        const QString problem = typedFileNameProblem(p.name);
+        inform(championshipNameRefusal(
+            p.name,
+            problem.isEmpty() ? QStringLiteral("it names no file of its folder") : problem));
+        return;
+    }
+    // Only a new name: saving over a stored championship keeps the name it has.
+    if (const QString blanks = blankNameProblem(p.name);
+        !blanks.isEmpty() && !UnicodeTextFile::exists(*path)) {
+        inform(championshipNameRefusal(p.name, blanks));
         return;
     }
     // Its readers take exactly KnockOutSize names, so any other number could not be read back.
@@ -343,9 +365,17 @@ void ChampionshipEditor::deleteChampionship(ChampionshipType type)
     const QString base =
         entry.endsWith(ext, Qt::CaseInsensitive) ? entry.chopped(ext.size()) : entry;
     QStringList paths;
-    if (const std::optional<QString> path = nameToPath(folder(type), entry))
+    const std::optional<QString> path = nameToPath(folder(type), entry);
+    if (path)
         paths << *path;
     paths << companionPaths(type, base, companionsOnDelete(type));
+    // Play names its files after the name inside the championship file. They go too, unless a
+    // championship of that name is stored, whose files they are as well.
+    const QString inside = path ? insideName(type, *path) : QString();
+    const std::optional<QString> insidePath =
+        competitionFilePath(m_programFolder, modeOf(type), inside, ext);
+    if (inside != base && insidePath && !UnicodeTextFile::exists(*insidePath))
+        paths << companionPaths(type, inside, companionsOnDelete(type));
     if (!removeFiles(paths))
         return;
 

@@ -88,6 +88,11 @@ void ChampionshipPanel::moveToPool()
     teamsCurrent = teams.isEmpty() ? -1 : 0;
 }
 
+bool isKnockOutSize(int teams)
+{
+    return teams == 2 || teams == 4 || teams == 8 || teams == 16;
+}
+
 void ChampionshipPanel::doubleSize()
 {
     if (knockOutSize < 16)

@@ -14,6 +14,9 @@ enum class ChampionshipType { League = 0, KnockOut = 1 };
 // folder is listed; equal names in other case keep a fixed order.
 qsizetype insertSorted(QStringList& list, const QString& entry);
 
+// Whether a knock-out of this many teams can be played: 2, 4, 8 or 16.
+bool isKnockOutSize(int teams);
+
 // What one panel of the championship editor holds and shows. Every list of a panel sorts or
 // keeps its entries as its control does; "current" values are the chosen rows, -1 for none.
 struct ChampionshipPanel {

@@ -12,7 +12,8 @@ namespace tarnwick {
 
 std::optional<double> decimalValue(const QString& text)
 {
-    static const QRegularExpression plain(QStringLiteral(R"(^ *[+-]?(\d+\.?\d*|\.\d+) *$)"));
+    // \z, not $: $ also matches before a final line feed, so a pasted "7\n" would pass.
+    static const QRegularExpression plain(QStringLiteral(R"(\A *[+-]?(\d+\.?\d*|\.\d+) *\z)"));
     // \d alone would take digits of every script; only ASCII digits read as numbers in the files.
     for (const QChar c : text)
         if (c.isDigit() && (c < u'0' || c > u'9'))
@@ -63,10 +64,9 @@ std::optional<QString> lineProblem(const QString& text, const QString& what)
         const bool brokenPair =
             (c.isHighSurrogate() && (i + 1 >= text.size() || !text[i + 1].isLowSurrogate())) ||
             (c.isLowSurrogate() && (i == 0 || !text[i - 1].isHighSurrogate()));
-        if (c == u'\r' || c == u'\n' || c.unicode() == 0 || brokenPair)
-            return what +
-                   QStringLiteral(" cannot hold a line break, a NUL character or broken Unicode "
-                                  "text.");
+        if (c.category() == QChar::Other_Control || brokenPair)
+            return what + QStringLiteral(" cannot hold a line break, a tab or another control "
+                                         "character, or broken Unicode text.");
     }
     return std::nullopt;
 }

@@ -26,8 +26,10 @@ const NumberRule& capacityRule();
 // passes. What passes is stored exactly as typed, blanks and sign included.
 std::optional<QString> numberProblem(const QString& text, const NumberRule& rule);
 
-// Every typed value becomes one line of a data file: a line break, a NUL or half of a surrogate
-// pair would shift or break the records. `what` names the value in the message ("The team name").
+// Every typed value becomes one line of a data file: a line break would shift the records and
+// half of a surrogate pair would break the file, so no control character (pasted line ends and
+// tabs among them) and no broken pair passes. `what` names the value in the message ("The team
+// name").
 std::optional<QString> lineProblem(const QString& text, const QString& what);
 
 // Whether a typed team name can stand as a file name of the Teams folder: none of \ / : * ? " < >

@@ -3,6 +3,7 @@
 #include "editors/logic/entryrules.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
+#include "shell/data/namepath.h"
 #include "shell/data/teamfile.h"
 #include "shell/data/unicodetextfile.h"
 
@@ -10,6 +11,16 @@
 #include <utility>
 
 namespace tarnwick {
+
+namespace {
+
+std::optional<QString> stadiumNameRefusal(const QString& name)
+{
+    const QString problem = blankNameProblem(name);
+    return when(!problem.isEmpty(), nameRefusal(QStringLiteral("stadium name"), name, problem));
+}
+
+} // namespace
 
 StadiumEditing::StadiumEditing(QString programFolder, Dialogs& dialogs)
     : m_programFolder(std::move(programFolder)), m_dialogs(dialogs)
@@ -73,6 +84,7 @@ bool StadiumEditing::addStadium(const QString& name, const QString& city, int ho
                 when(name.isEmpty() || city.isEmpty() || capacity.isEmpty(),
                      QStringLiteral("Please enter all the Stadium Details properly."))) ||
         refused(m_dialogs, lineProblem(name, QStringLiteral("The stadium name"))) ||
+        refused(m_dialogs, stadiumNameRefusal(name)) ||
         refused(m_dialogs, lineProblem(city, QStringLiteral("The city or country"))) ||
         refused(m_dialogs, lineProblem(home, QStringLiteral("The home team"))) ||
         refused(m_dialogs, numberProblem(capacity, capacityRule())) ||

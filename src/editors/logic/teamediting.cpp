@@ -19,6 +19,20 @@ namespace {
 const QString kNoTeamYet = QStringLiteral("There is no team to change. Please add a team first.");
 const QString kTeamDetails = QStringLiteral("Please enter all the Team Details properly.");
 
+std::optional<QString> nameProblemRefusal(const QString& name, const QString& problem)
+{
+    return when(!problem.isEmpty(), nameRefusal(QStringLiteral("team name"), name, problem));
+}
+
+// A listed team whose name no path can be made of.
+QString unusableNameRefusal(const QString& name)
+{
+    const QString problem = nameProblem(name);
+    return nameRefusal(QStringLiteral("team name"), name,
+                       problem.isEmpty() ? QStringLiteral("it names no file of the Teams folder")
+                                         : problem);
+}
+
 } // namespace
 
 TeamEditing::TeamEditing(QString programFolder, Dialogs& dialogs)
@@ -62,8 +76,7 @@ void TeamEditing::chooseTeam(int index)
     // A vanished file loads nothing: the lists keep what they showed, but they are no longer the
     // selected team's, so nothing may be written from them.
     if (!path) {
-        m_noTeam =
-            QStringLiteral("The team name %1 cannot be used: %2.").arg(name, nameProblem(name));
+        m_noTeam = unusableNameRefusal(name);
         return;
     }
     if (!UnicodeTextFile::exists(*path)) {
@@ -98,7 +111,8 @@ bool TeamEditing::addTeam(const QString& name, const QString& skill)
 {
     if (refused(m_dialogs, when(name.isEmpty() || skill.isEmpty() || !standsAsTeamFileName(name),
                                 kTeamDetails)) ||
-        refused(m_dialogs, lineProblem(name, QStringLiteral("The team name"))))
+        refused(m_dialogs, lineProblem(name, QStringLiteral("The team name"))) ||
+        refused(m_dialogs, nameProblemRefusal(name, blankNameProblem(name))))
         return false;
     const std::optional<QString> path = teamFilePath(m_programFolder, name);
     // A file the list does not show (another letter case on a case-blind disk, a folder, a file
@@ -129,11 +143,14 @@ bool TeamEditing::deleteTeam()
         m_currentTeam < 0)
         return false;
     const QString name = m_teams[m_currentTeam];
-    if (!confirmed(m_dialogs, QStringLiteral("Are you sure you want to delete ") + name + u'?'))
+    // A file named outside the program may hold what no path can be made of; dropping only its
+    // entry would bring the team back at the next load.
+    const std::optional<QString> path = teamFilePath(m_programFolder, name);
+    if (refused(m_dialogs, when(!path, unusableNameRefusal(name))) ||
+        !confirmed(m_dialogs, QStringLiteral("Are you sure you want to delete ") + name + u'?'))
         return false;
     try {
-        if (const std::optional<QString> path = teamFilePath(m_programFolder, name))
-            UnicodeTextFile::remove(*path);
+        UnicodeTextFile::remove(*path);
     } catch (const FileError& e) {
         m_dialogs.message(e.message(), MessageStyle::Exclamation);
         return false;

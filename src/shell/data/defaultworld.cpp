@@ -1,13 +1,14 @@
 #include "shell/data/defaultworld.h"
 
 #include "platform/fileerror.h"
+#include "platform/systemerror.h"
+#include "shell/data/atomicwrite.h"
 #include "shell/data/unicodetextfile.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace tarnwick {
 
@@ -25,10 +26,9 @@ QByteArray readSource(const QString& path)
 
 void copyAsItIs(const QByteArray& bytes, const QString& target)
 {
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (const int error = writeWholeFile(target, bytes))
         throw FileError(target, 0,
-                        QStringLiteral("it cannot be written (%1)").arg(out.errorString()));
+                        QStringLiteral("it cannot be written (%1)").arg(systemErrorText(error)));
 }
 
 void writeAsUnicodeText(const QByteArray& bytes, const QString& target)

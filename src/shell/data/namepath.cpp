@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tarnwick {
 
 QString nameProblem(const QString& name)
@@ -26,6 +28,40 @@ QString nameProblem(const QString& name)
         }
     }
     return {};
+}
+
+bool holdsControlCharacter(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+QString typedFileNameProblem(const QString& name)
+{
+    const QString problem = nameProblem(name);
+    if (!problem.isEmpty())
+        return problem;
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    if (std::any_of(name.begin(), name.end(), [](QChar c) { return forbidden.contains(c); }))
+        return QStringLiteral("a name cannot hold any of \\ / : * ? \" < > |");
+    if (holdsControlCharacter(name))
+        return QStringLiteral("a name cannot hold a tab or another control character");
+    return {};
+}
+
+QString blankNameProblem(const QString& name)
+{
+    const auto blank = [](QChar c) { return c.isSpace(); };
+    if (!name.isEmpty() && std::all_of(name.begin(), name.end(), blank))
+        return QStringLiteral("a name cannot be blanks only");
+    if (!name.isEmpty() && (blank(name.front()) || blank(name.back())))
+        return QStringLiteral("a name cannot begin or end with a blank");
+    return {};
+}
+
+QString nameRefusal(const QString& kind, const QString& name, const QString& problem)
+{
+    return QStringLiteral("The %1 \"%2\" cannot be used: %3.").arg(kind, name, problem);
 }
 
 std::optional<QString> nameToPath(const QString& folder, const QString& name,

@@ -36,6 +36,11 @@ StadiumList StadiumList::read(const QString& path)
                 QStringLiteral("the capacity \"%1\" of %2 %3").arg(s.capacity, s.name, problem));
         list.stadiums.append(s);
     }
+    // Records the count leaves out would be dropped by the next rewrite without a word.
+    if (!in.atEnd())
+        in.fail(countLine,
+                QStringLiteral("the number of stadiums is %1, but the file goes on after them")
+                    .arg(count));
     return list;
 }
 

@@ -20,9 +20,9 @@ struct StadiumList {
 
     bool operator==(const StadiumList&) const = default;
     static QString path(const QString& programFolder);
-    // Reads exactly the counted records; lines after them are not read. Throws FileError for a
-    // count that is not a number, a file that ends before its count, or a capacity that is not
-    // a number from kCapacityMin to kCapacityMax.
+    // Reads the counted records. Throws FileError for a count that is not a number or disagrees
+    // with the records (the file ends before them, or lines follow them), or a capacity that is
+    // not a number from kCapacityMin to kCapacityMax.
     static StadiumList read(const QString& path);
     void write(const QString& path) const;
 };

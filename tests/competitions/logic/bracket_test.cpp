@@ -1,5 +1,9 @@
 #include "competitions/logic/bracket.h"
 #include "platform/fileerror.h"
+#include "shell/data/unicodetextfile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -63,7 +67,7 @@ TEST(Bracket, EachLayoutIsACompleteBracketInTheTopLeftCorner)
 TEST(Bracket, FourTeamsBeforeAndAfterMatchOne)
 {
     KnockOutFile cup = freshTournament(4);
-    BracketChart chart = bracketChart(cup, "Cup.trn");
+    BracketChart chart = bracketChart(cup.lines(), "Cup.trn");
     EXPECT_EQ(chart.heading, "Cup Table");
     EXPECT_EQ(chart.shownCount(), 7);
     const QStringList before{"T1", "T2", "Winner 1", "T3", "T4", "Winner 2", "Winner 3"};
@@ -75,7 +79,7 @@ TEST(Bracket, FourTeamsBeforeAndAfterMatchOne)
     cup.fixtures[0].status = "P";
     cup.fixtures[0].winnerLine = "T2";
     cup.fixtures[2].home = "T2";
-    chart = bracketChart(cup, "Cup.trn");
+    chart = bracketChart(cup.lines(), "Cup.trn");
     EXPECT_EQ(text(chart, 2), "T2");
     EXPECT_EQ(text(chart, 5), "Winner 2");
     EXPECT_EQ(text(chart, 6), "Winner 3");
@@ -88,7 +92,7 @@ TEST(Bracket, LaterRecordsWinWhereTwoFillOneSlot)
     // Match 13's winner line disagrees with what the final says: the final's text stays.
     cup.fixtures[12].winnerLine = "Stale";
     cup.fixtures << FixtureRecord{"NP", "Beyond", "The", "Final"};
-    const BracketChart chart = bracketChart(cup, "Cup.trn");
+    const BracketChart chart = bracketChart(cup.lines(), "Cup.trn");
     EXPECT_EQ(chart.shownCount(), 31);
     EXPECT_EQ(text(chart, 14), "Semi A");
     EXPECT_EQ(text(chart, 29), "Semi B");
@@ -99,21 +103,49 @@ TEST(Bracket, LaterRecordsWinWhereTwoFillOneSlot)
 
 TEST(Bracket, OtherSizesAndShortFiles)
 {
-    const BracketChart two = bracketChart(freshTournament(2), "Cup.trn");
+    const BracketChart two = bracketChart(freshTournament(2).lines(), "Cup.trn");
     EXPECT_EQ(two.shownCount(), 3);
     EXPECT_EQ(text(two, 2), "Winner 1");
 
-    // The match count on line 1 plays no part; a size that cannot be drawn shows no slot.
+    // A size that cannot be drawn shows no slot.
     KnockOutFile six = freshTournament(4);
     six.size = 6;
     six.teams << "T5"
               << "T6";
-    EXPECT_EQ(bracketChart(six, "Cup.trn").shownCount(), 0);
-    EXPECT_EQ(bracketChart(six, "Cup.trn").heading, "Cup Table");
+    EXPECT_EQ(bracketChart(six.lines(), "Cup.trn").shownCount(), 0);
+    EXPECT_EQ(bracketChart(six.lines(), "Cup.trn").heading, "Cup Table");
 
     KnockOutFile shortFile = freshTournament(8);
     shortFile.fixtures.removeLast();
-    EXPECT_THROW(bracketChart(shortFile, "Cup.trn"), FileError);
+    try {
+        bracketChart(shortFile.lines(), "Cup.trn");
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.line(), 12); // the first record, after the eight names
+        EXPECT_TRUE(e.reason().contains("has 7 matches, but the file holds 6"))
+            << e.reason().toStdString();
+    }
+}
+
+TEST(Bracket, TheMatchCountOnLineOneHasNoEffect)
+{
+    QTemporaryDir program;
+    const QString path = program.filePath("Tournies/Cup.trn");
+    ASSERT_TRUE(QDir().mkpath(program.filePath("Tournies")));
+    KnockOutFile cup = freshTournament(4);
+    cup.fixtures[0] = {"P", "T1", "T2", "T2"};
+    cup.fixtures[2].home = "T2";
+    const BracketChart expected = bracketChart(cup.lines(), path);
+    ASSERT_EQ(expected.shownCount(), 7);
+    for (const char* count : {"3", "0", "1", "2", "-3", "99999", "", "three"}) {
+        SCOPED_TRACE(count);
+        QStringList lines = cup.lines();
+        lines[0] = QString::fromUtf8(count);
+        UnicodeTextFile::writeLines(path, lines);
+        const BracketChart chart = readBracketChart(program.path(), "Cup");
+        EXPECT_EQ(chart.heading, expected.heading);
+        EXPECT_EQ(chart.texts, expected.texts);
+    }
 }
 
 } // namespace

@@ -196,9 +196,35 @@ TEST(ChampionshipEditor, SaveChecksTeamsThenFixturesThenTheName)
         {"knock-out no name before its size", KnockOut, 3, 1, "", name},
         {"knock-out teams other than its size", KnockOut, 3, 1, "Cup", size},
     };
-    for (const char* bad :
-         {"a\\b", "C:x", "a/b", "x*", "why?", "\"q\"", "<", ">", "a|b", "...", ".cup", "a\nb"})
-        cases.append({"a name that cannot be a file name", League, 2, 1, bad, name});
+    // Any other name that cannot be taken is refused with the reason.
+    const QString slash = "a name cannot hold a slash or a backslash";
+    const QString fileChars = "a name cannot hold any of \\ / : * ? \" < > |";
+    const QString dot = "a name cannot begin with a dot";
+    const QString lineEnd = "a name cannot hold a line break or a NUL character";
+    const QString control = "a name cannot hold a tab or another control character";
+    const std::pair<QString, QString> refusedNames[] = {
+        {"../x", dot},
+        {"a\\b", slash},
+        {"a/b", slash},
+        {"C:x", fileChars},
+        {"x*", fileChars},
+        {"why?", fileChars},
+        {"\"q\"", fileChars},
+        {"<", fileChars},
+        {">", fileChars},
+        {"a|b", fileChars},
+        {"...", dot},
+        {".cup", dot},
+        {"a\nb", lineEnd},
+        {"Cup\r\n", lineEnd},
+        {"Cup\t", control},
+        {"   ", "a name cannot be blanks only"},
+        {"Cup ", "a name cannot begin or end with a blank"},
+        {" Cup", "a name cannot begin or end with a blank"},
+    };
+    for (const auto& [bad, reason] : refusedNames)
+        cases.append({"a name that cannot be taken", League, 2, 1, bad,
+                      "The championship name \"" + bad + "\" cannot be used: " + reason + "."});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what + (": " + c.name.toStdString()));
         EditorWorld world;
@@ -218,6 +244,18 @@ TEST(ChampionshipEditor, SaveChecksTeamsThenFixturesThenTheName)
         EXPECT_EQ(p, before);
         EXPECT_TRUE(world.files().empty());
     }
+}
+
+TEST(ChampionshipEditor, SavingOverAStoredNameWithBlanksKeepsIt)
+{
+    EditorWorld world;
+    world.writeFile(world.league("Cup .leg"), {"Cup ", "2", "A", "C", "1", "P", "A", "C"});
+    world.editor.formLoad();
+    world.choose(League, "Cup .leg");
+    world.panel(League).name = "Cup ";
+    world.editor.save(League);
+    EXPECT_EQ(world.dialogs.texts(), QStringList{"Do you want to overwrite Cup ?"});
+    EXPECT_EQ(UnicodeTextFile::readLines(world.league("Cup .leg"))[5], "NP");
 }
 
 TEST(ChampionshipEditor, ANewKnockOutOfFourIsWrittenByteForByte)
@@ -401,6 +439,28 @@ TEST(ChampionshipEditor, AutoFixturesRefusals)
     }
 }
 
+TEST(ChampionshipEditor, AutoFixturesRefusesALoadedKnockOutOfAnotherSize)
+{
+    for (const int size : {3, 6, 12}) {
+        SCOPED_TRACE(size);
+        EditorWorld world;
+        QStringList lines{"0", "Odd Cup", QString::number(size)};
+        for (int i = 1; i <= size; ++i)
+            lines << QStringLiteral("T%1").arg(i);
+        world.writeFile(world.tournie("Odd Cup.trn"), lines);
+        world.editor.formLoad();
+        world.choose(KnockOut, "Odd Cup.trn");
+        ChampionshipPanel& p = world.panel(KnockOut);
+        ASSERT_EQ(p.teams.size(), size);
+        const ChampionshipPanel before = p;
+        world.editor.autoFixtures(KnockOut);
+        EXPECT_EQ(
+            world.dialogs.texts(),
+            QStringList{"A knock out is for 2, 4, 8 or 16 teams, not " + QString::number(size)});
+        EXPECT_EQ(p, before);
+    }
+}
+
 TEST(ChampionshipEditor, DeleteRefusals)
 {
     struct Case {
@@ -466,6 +526,39 @@ TEST(ChampionshipEditor, DeleteRemovesTheChosenChampionshipAndLoadsTheFirst)
     EXPECT_EQ(k.chosenFile, 0);
     EXPECT_EQ(k.name, "Alpha");
     EXPECT_EQ(k.teams, (QStringList{"A", "B"}));
+}
+
+TEST(ChampionshipEditor, DeleteAlsoRemovesThePlayFilesOfTheNameInside)
+{
+    // "Copy.leg" holds the league "Main": play wrote Main.rec, Main.sco and Main.lrs.
+    for (const bool mainStored : {false, true}) {
+        SCOPED_TRACE(mainStored);
+        EditorWorld world;
+        world.writeFile(world.league("Copy.leg"), {"Main", "2", "A", "C", "1", "P", "A", "C"});
+        world.writeFile(world.league("Zeta.leg"), kLeagueAC);
+        if (mainStored)
+            world.writeFile(world.league("Main.leg"), {"Main", "2", "A", "C", "1", "P", "A", "C"});
+        for (const QString& ext : QStringList{".rec", ".sco", ".lrs"}) {
+            world.writeFile(world.league("Main" + ext), {"played"});
+            world.writeFile(world.league("Copy" + ext), {"played"});
+        }
+        world.editor.formLoad();
+        world.choose(League, "Copy.leg");
+        world.editor.deleteChampionship(League);
+
+        QStringList left;
+        for (const auto& [file, bytes] : world.files())
+            left << file;
+        // A stored championship of that name keeps them: they are its files as well.
+        QStringList expected{"Leagues/Zeta.leg"};
+        if (mainStored)
+            expected << "Leagues/Main.leg"
+                     << "Leagues/Main.lrs"
+                     << "Leagues/Main.rec"
+                     << "Leagues/Main.sco";
+        expected.sort();
+        EXPECT_EQ(left, expected);
+    }
 }
 
 } // namespace

@@ -21,6 +21,13 @@ inline TeamFile squadOf(const QString& prefix, int n)
     return team;
 }
 
+// What a box gets when a value is pasted with what followed or preceded it in a text editor.
+inline QStringList pasted(const QString& value)
+{
+    return {value + "\n", value + "\r\n", value + "\r",        value + "\t",       value + "\v",
+            "\n" + value, "\t" + value,   value + QChar(0x85), value + QChar(0x7F)};
+}
+
 // A program folder for the editors: teams written on demand, bytes of any file at hand.
 struct EditorWorld : FakeWorld {
     EditorWorld() { QDir(dir.path()).mkpath("Teams"); }

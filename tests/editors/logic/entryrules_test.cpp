@@ -14,12 +14,39 @@ TEST(EntryRules, DecimalNumbers)
         double value;
     };
     const Case cases[] = {
-        {"5", true, 5},    {" 5 ", true, 5},  {"+5", true, 5},     {"-5", true, -5},
-        {".5", true, 0.5}, {"5.", true, 5},   {"05", true, 5},     {"  -0.25  ", true, -0.25},
-        {"", false, 0},    {" ", false, 0},   {"+", false, 0},     {".", false, 0},
-        {"ab", false, 0},  {"5a", false, 0},  {"5.5.5", false, 0}, {"5-", false, 0},
-        {"- 5", false, 0}, {"5e2", false, 0}, {"0x10", false, 0},  {"1,000", false, 0},
-        {"\t5", false, 0}, {"nan", false, 0}, {"inf", false, 0},   {"\u0665", false, 0},
+        {"5", true, 5},
+        {" 5 ", true, 5},
+        {"+5", true, 5},
+        {"-5", true, -5},
+        {".5", true, 0.5},
+        {"5.", true, 5},
+        {"05", true, 5},
+        {"  -0.25  ", true, -0.25},
+        {"", false, 0},
+        {" ", false, 0},
+        {"+", false, 0},
+        {".", false, 0},
+        {"ab", false, 0},
+        {"5a", false, 0},
+        {"5.5.5", false, 0},
+        {"5-", false, 0},
+        {"- 5", false, 0},
+        {"5e2", false, 0},
+        {"0x10", false, 0},
+        {"1,000", false, 0},
+        {"\t5", false, 0},
+        {"nan", false, 0},
+        {"inf", false, 0},
+        {"\u0665", false, 0},
+        // Pasted with what followed it in a text editor: $ would match before a final line feed.
+        {"5\n", false, 0},
+        {"5\r\n", false, 0},
+        {"5\r", false, 0},
+        {"5\t", false, 0},
+        {" 5 \n", false, 0},
+        {"\n5", false, 0},
+        {"5\n\n", false, 0},
+        {"5\v", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -82,7 +109,13 @@ TEST(EntryRules, EveryValueIsOneLine)
         {"a pair of halves", "Ann " + pair, false},
         {"line feed", "Ann\nAbbott", true},
         {"carriage return", "Ann\rAbbott", true},
+        {"a final line end, as pasted", "Ann Abbott\r\n", true},
         {"NUL", QString("Ann") + QChar(0) + "x", true},
+        {"tab", "Ann\tAbbott", true},
+        {"escape", "Ann\x1b", true},
+        {"delete", "Ann\x7f", true},
+        {"next line (C1)", "Ann" + QString(QChar(0x85)), true},
+        {"a blank that does not break", "Ann" + QString(QChar(0xA0)) + "Abbott", false},
         {"lone first half", "Ann" + pair.left(1), true},
         {"lone second half", pair.right(1) + "Ann", true},
         {"halves the wrong way round", pair.right(1) + pair.left(1), true},
@@ -92,8 +125,9 @@ TEST(EntryRules, EveryValueIsOneLine)
         const std::optional<QString> problem = lineProblem(c.text, "The player name");
         EXPECT_EQ(problem.has_value(), c.refused);
         if (problem) {
-            EXPECT_EQ(*problem, "The player name cannot hold a line break, a NUL character or "
-                                "broken Unicode text.");
+            EXPECT_EQ(*problem,
+                      "The player name cannot hold a line break, a tab or another control "
+                      "character, or broken Unicode text.");
         }
     }
 }

@@ -9,6 +9,7 @@ namespace tarnwick {
 namespace {
 
 using test::EditorWorld;
+using test::pasted;
 
 const QList<StadiumRecord> kTwo{{"Neutral", "Oak Park", "Tarnwick", "12000"},
                                 {"Lions", "Mill Lane", "Brackley", "800"}};
@@ -23,11 +24,11 @@ struct StadiumWorld : EditorWorld {
     }
 };
 
-TEST(StadiumEditing, LoadShowsTheCountAsReadAndOnlyTheCountedRecords)
+TEST(StadiumEditing, LoadShowsTheCountAsRead)
 {
     StadiumWorld world(QList<StadiumRecord>{});
-    UnicodeTextFile::writeLines(world.stadiums(), {" 1", "Neutral", "Oak Park", "Tarnwick", "12000",
-                                                   "Lions", "Extra", "Nowhere", "5"});
+    UnicodeTextFile::writeLines(world.stadiums(),
+                                {" 1", "Neutral", "Oak Park", "Tarnwick", "12000"});
     StadiumEditing e(world.dir.path(), world.dialogs);
     e.load();
     EXPECT_EQ(e.homeTeams(), (QStringList{"Neutral", "Bears", "Lions"}));
@@ -54,7 +55,19 @@ TEST(StadiumEditing, AddStadiumChecksInOrder)
         {"empty city", "Elm Road", "", "500", details, MessageStyle::Exclamation},
         {"empty capacity", "Elm Road", "Elmley", "", details, MessageStyle::Exclamation},
         {"a line break in the city", "Elm Road", "Elm\r\nley", "500",
-         "The city or country cannot hold a line break, a NUL character or broken Unicode text.",
+         "The city or country cannot hold a line break, a tab or another control character, or "
+         "broken Unicode text.",
+         MessageStyle::Exclamation},
+        {"blanks only", "   ", "Elmley", "500",
+         "The stadium name \"   \" cannot be used: a name cannot be blanks only.",
+         MessageStyle::Exclamation},
+        {"a blank after the name", "Oak Park ", "Elmley", "500",
+         "The stadium name \"Oak Park \" cannot be used: a name cannot begin or end with a "
+         "blank.",
+         MessageStyle::Exclamation},
+        {"a blank before the name", " Elm Road", "Elmley", "500",
+         "The stadium name \" Elm Road\" cannot be used: a name cannot begin or end with a "
+         "blank.",
          MessageStyle::Exclamation},
         {"letters", "Elm Road", "Elmley", "5OO", numeric, MessageStyle::Exclamation},
         {"zero", "Elm Road", "Elmley", "0", range, MessageStyle::Exclamation},
@@ -77,6 +90,30 @@ TEST(StadiumEditing, AddStadiumChecksInOrder)
         ASSERT_EQ(world.dialogs.messages.size(), 1u);
         EXPECT_EQ(world.dialogs.messages[0].text, c.message);
         EXPECT_EQ(world.dialogs.messages[0].style, c.style);
+        EXPECT_EQ(e.stadiums(), kTwo);
+        EXPECT_EQ(world.bytes(world.stadiums()), before);
+    }
+}
+
+TEST(StadiumEditing, PastedLineEndsAndTabsAreRefusedInEveryBox)
+{
+    const QString line = " cannot hold a line break, a tab or another control character, or "
+                         "broken Unicode text.";
+    const QStringList names = pasted("Elm Road");
+    const QStringList cities = pasted("Elmley");
+    const QStringList capacities = pasted("500");
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(i);
+        StadiumWorld world;
+        const QByteArray before = world.bytes(world.stadiums());
+        StadiumEditing e(world.dir.path(), world.dialogs);
+        e.load();
+        EXPECT_FALSE(e.addStadium(names[i], "Elmley", 0, "500"));
+        EXPECT_FALSE(e.addStadium("Elm Road", cities[i], 0, "500"));
+        EXPECT_FALSE(e.addStadium("Elm Road", "Elmley", 0, capacities[i]));
+        EXPECT_EQ(world.dialogs.texts(),
+                  (QStringList{"The stadium name" + line, "The city or country" + line,
+                               "Please enter a numerical value for Capacity."}));
         EXPECT_EQ(e.stadiums(), kTwo);
         EXPECT_EQ(world.bytes(world.stadiums()), before);
     }
@@ -172,19 +209,33 @@ TEST(StadiumEditing, RemoveDeclinedChangesNothing)
 
 TEST(StadiumEditing, UnreadableListIsNamedAndNeverWrittenOver)
 {
-    StadiumWorld world(QList<StadiumRecord>{});
-    UnicodeTextFile::writeLines(world.stadiums(), {"3", "Neutral", "Oak Park", "Tarnwick", "1"});
-    const QByteArray before = world.bytes(world.stadiums());
-    StadiumEditing e(world.dir.path(), world.dialogs);
-    e.load();
-    ASSERT_EQ(world.dialogs.messages.size(), 1u);
-    EXPECT_TRUE(
-        world.dialogs.messages[0].text.contains(QDir::toNativeSeparators(world.stadiums())));
-    EXPECT_TRUE(e.stadiums().isEmpty());
-    EXPECT_FALSE(e.addStadium("Elm Road", "Elmley", 0, "500"));
-    EXPECT_FALSE(e.removeStadium());
-    EXPECT_EQ(world.dialogs.messages.size(), 3u);
-    EXPECT_EQ(world.bytes(world.stadiums()), before);
+    const QStringList oakPark{"Neutral", "Oak Park", "Tarnwick", "1"};
+    struct Case {
+        const char* name;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a count above the records", QStringList{"3"} + oakPark},
+        // The next rewrite would drop the records the count leaves out.
+        {"a count below the records", QStringList{"1"} + oakPark + oakPark},
+        {"a stray line after the records", QStringList{"1"} + oakPark + QStringList{"x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StadiumWorld world(QList<StadiumRecord>{});
+        UnicodeTextFile::writeLines(world.stadiums(), c.lines);
+        const QByteArray before = world.bytes(world.stadiums());
+        StadiumEditing e(world.dir.path(), world.dialogs);
+        e.load();
+        ASSERT_EQ(world.dialogs.messages.size(), 1u);
+        EXPECT_TRUE(world.dialogs.messages[0].text.contains(
+            QDir::toNativeSeparators(world.stadiums()) + "' cannot be used (line "));
+        EXPECT_TRUE(e.stadiums().isEmpty());
+        EXPECT_FALSE(e.addStadium("Elm Road", "Elmley", 0, "500"));
+        EXPECT_FALSE(e.removeStadium());
+        EXPECT_EQ(world.dialogs.messages.size(), 3u);
+        EXPECT_EQ(world.bytes(world.stadiums()), before);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@ namespace tarnwick {
 namespace {
 
 using test::EditorWorld;
+using test::pasted;
 using test::squadOf;
 
 QStringList names(const QList<PlayerRecord>& players)
@@ -61,7 +62,17 @@ TEST(TeamEditing, AddTeamChecksInOrder)
         {"dots only", "..", "50", details, MessageStyle::Exclamation},
         {"hidden", ".Wolves", "50", details, MessageStyle::Exclamation},
         {"a line break", "Wol\nves", "50",
-         "The team name cannot hold a line break, a NUL character or broken Unicode text.",
+         "The team name cannot hold a line break, a tab or another control character, or broken "
+         "Unicode text.",
+         MessageStyle::Exclamation},
+        {"blanks only", "   ", "50",
+         "The team name \"   \" cannot be used: a name cannot be blanks only.",
+         MessageStyle::Exclamation},
+        {"a blank after a listed name", "Lions ", "50",
+         "The team name \"Lions \" cannot be used: a name cannot begin or end with a blank.",
+         MessageStyle::Exclamation},
+        {"a blank before the name", " Wolves", "50",
+         "The team name \" Wolves\" cannot be used: a name cannot begin or end with a blank.",
          MessageStyle::Exclamation},
         {"two letters", "Wolves", "ab", numeric, MessageStyle::Exclamation},
         {"zero", "Wolves", "0", range, MessageStyle::Exclamation},
@@ -89,6 +100,34 @@ TEST(TeamEditing, AddTeamChecksInOrder)
         EXPECT_EQ(world.dialogs.messages[0].style, c.style);
         EXPECT_EQ(e.teams(), (QStringList{"Bears", "Lions"}));
         EXPECT_EQ(listFolder(world.dir.filePath("Teams")), (QStringList{"Bears", "Lions"}));
+    }
+}
+
+TEST(TeamEditing, PastedLineEndsAndTabsAreRefusedInEveryBox)
+{
+    const QString skill = "Please enter a numerical value for Skill.";
+    const QString teamName = "The team name cannot hold a line break, a tab or another control "
+                             "character, or broken Unicode text.";
+    const QString playerName = "The player name cannot hold a line break, a tab or another "
+                               "control character, or broken Unicode text.";
+    const QStringList skills = pasted("7");
+    const QStringList names = pasted("Ann");
+    for (qsizetype i = 0; i < skills.size(); ++i) {
+        SCOPED_TRACE(i);
+        EditorWorld world;
+        world.addTeam("Bears", squadOf("B", 2));
+        world.addTeam("Lions", squadOf("L", 3));
+        const QByteArray before = world.bytes(world.team("Lions"));
+        TeamEditing e(world.dir.path(), world.dialogs);
+        e.load();
+        e.chooseTeam(1);
+        EXPECT_FALSE(e.addTeam("Wolves", skills[i]));
+        EXPECT_FALSE(e.addTeam(names[i], "50"));
+        EXPECT_FALSE(e.addPlayer("Ann", skills[i], "MF", "C"));
+        EXPECT_FALSE(e.addPlayer(names[i], "50", "MF", "C"));
+        EXPECT_EQ(world.dialogs.texts(), (QStringList{skill, teamName, skill, playerName}));
+        EXPECT_EQ(listFolder(world.dir.filePath("Teams")), (QStringList{"Bears", "Lions"}));
+        EXPECT_EQ(world.bytes(world.team("Lions")), before);
     }
 }
 
@@ -176,6 +215,25 @@ TEST(TeamEditing, DeleteTeamKeepsTwoAndSelectsTheFirst)
     }
 }
 
+TEST(TeamEditing, DeleteTeamRefusesAListedNameNoPathCanBeMadeOf)
+{
+    EditorWorld world;
+    world.addTeam("Bears");
+    world.addTeam("Lions");
+    // Made outside the program: a backslash is an ordinary character of a file name here.
+    world.addTeam("A\\B");
+    TeamEditing e(world.dir.path(), world.dialogs);
+    e.load();
+    ASSERT_EQ(e.teams(), (QStringList{"A\\B", "Bears", "Lions"}));
+    e.chooseTeam(0);
+    world.dialogs.messages.clear();
+    EXPECT_FALSE(e.deleteTeam());
+    EXPECT_EQ(world.onlyMessage(), "The team name \"A\\B\" cannot be used: a name cannot hold a "
+                                   "slash or a backslash.");
+    EXPECT_EQ(e.teams(), (QStringList{"A\\B", "Bears", "Lions"}));
+    EXPECT_EQ(listFolder(world.dir.filePath("Teams")), (QStringList{"A\\B", "Bears", "Lions"}));
+}
+
 TEST(TeamEditing, SettingsFileGoesOnlyWhenThere)
 {
     for (const bool present : {true, false}) {
@@ -206,7 +264,8 @@ TEST(TeamEditing, AddPlayerChecksInOrder)
         {"empty name, valid skill", "", "50", details, MessageStyle::Exclamation},
         {"empty skill", "Ann", "", details, MessageStyle::Exclamation},
         {"a NUL", QString("An") + QChar(0), "50",
-         "The player name cannot hold a line break, a NUL character or broken Unicode text.",
+         "The player name cannot hold a line break, a tab or another control character, or "
+         "broken Unicode text.",
          MessageStyle::Exclamation},
         {"two letters", "Ann", "ab", "Please enter a numerical value for Skill.",
          MessageStyle::Exclamation},

@@ -3,6 +3,7 @@
 #include "keyboard.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,23 @@ TEST(StadEditorWindow, AddAndRemoveThroughTheButtons)
     EXPECT_EQ(w.List1->currentRow(), 0);
     EXPECT_EQ(w.Label8->text(), "2");
     EXPECT_EQ(StadiumList::read(world.stadiums()).stadiums.size(), 2);
+}
+
+TEST(StadEditorWindow, APastedCapacityWithItsLineEndIsRefused)
+{
+    StadiumWindowWorld world;
+    const QByteArray before = world.bytes(world.stadiums());
+    StadEditor w(world.services);
+    w.Text1->setText("Elm Road");
+    w.Text2->setText("Elmley");
+    QApplication::clipboard()->setText("500\n");
+    w.Text3->setFocus();
+    w.Text3->paste();
+    ASSERT_EQ(w.Text3->text(), "500\n");
+    w.Command2->click();
+    EXPECT_EQ(world.onlyMessage(), "Please enter a numerical value for Capacity.");
+    EXPECT_EQ(w.List1->count(), 2);
+    EXPECT_EQ(world.bytes(world.stadiums()), before);
 }
 
 } // namespace

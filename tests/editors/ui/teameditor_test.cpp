@@ -3,6 +3,7 @@
 #include "keyboard.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +122,28 @@ TEST(TeamEditorWindow, AddTeamEmptiesTheBoxesOnlyWhenItAdds)
     EXPECT_EQ(w.List1->count(), 0);
     EXPECT_EQ(w.List2->count(), 0);
     EXPECT_EQ(w.List3->count(), 0);
+}
+
+TEST(TeamEditorWindow, APastedSkillWithItsLineEndIsRefused)
+{
+    EditorWorld world;
+    world.addTeam("Bears", squadOf("B", 3));
+    world.addTeam("Lions", squadOf("L", 3));
+    const QByteArray before = world.bytes(world.team("Bears"));
+    TeamEditor w(world.services);
+    QApplication::clipboard()->setText("7\n");
+    w.Text1->setText("Wolves");
+    w.Text5->paste();
+    w.Text2->setText("Ann");
+    w.Text4->paste();
+    ASSERT_EQ(w.Text5->text(), "7\n");
+    ASSERT_EQ(w.Text4->text(), "7\n");
+    w.Command7->click();
+    w.Command8->click();
+    EXPECT_EQ(world.dialogs.texts(), QStringList(2, "Please enter a numerical value for Skill."));
+    EXPECT_EQ(itemsOf(w.Combo3), (QStringList{"Bears", "Lions"}));
+    EXPECT_EQ(w.List1->count(), 3);
+    EXPECT_EQ(world.bytes(world.team("Bears")), before);
 }
 
 TEST(TeamEditorWindow, PlayerButtonsWorkOnTheChosenTeam)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,24 @@ TEST(DefaultWorld, WhatTheEditorsRemovedStaysRemoved)
     EXPECT_EQ(readTeamList(dir.path()), teams.mid(1));
     EXPECT_EQ(StadiumList::read(StadiumList::path(dir.path())), stadiums);
     EXPECT_FALSE(QFile::exists(dir.filePath("Tournies")));
+}
+
+TEST(DefaultWorld, NothingIsWrittenOutsideTheProgramFolder)
+{
+    // A link left where a page belongs points at nothing yet; writing through it would put the
+    // page wherever the link says.
+    QTemporaryDir program;
+    QTemporaryDir elsewhere;
+    for (const char* page : {"Help.htm", "History.txt"})
+        ASSERT_TRUE(QFile::link(elsewhere.filePath(page), program.filePath(page)));
+    DefaultWorld::write(kWorld, program.path());
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    for (const char* page : {"Help.htm", "History.txt"}) {
+        SCOPED_TRACE(page);
+        EXPECT_FALSE(QFileInfo(program.filePath(page)).isSymLink());
+        EXPECT_TRUE(QFileInfo(program.filePath(page)).isFile());
+    }
+    EXPECT_EQ(bytesOf(program.filePath("History.txt")), bytesOf(kWorld + "/History.txt"));
 }
 
 } // namespace

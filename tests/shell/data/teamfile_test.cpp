@@ -110,18 +110,15 @@ TEST_F(ProgramFolder, TeamPathsStayInsideTheTeamsFolder)
     }
 }
 
-TEST_F(ProgramFolder, StadiumListReadsExactlyItsCount)
+TEST_F(ProgramFolder, StadiumListRoundTrip)
 {
     const QString path = StadiumList::path(dir.path());
     StadiumList list{{{"Neutral", "Bowl", "Tarnwick", "65000"}, {"Lions", "Den", "Ashford", "9"}}};
     list.write(path);
     EXPECT_EQ(StadiumList::read(path), list);
 
-    UnicodeTextFile::writeLines(path, {"0", "Lions", "Den", "Ashford", "9"});
+    UnicodeTextFile::writeLines(path, {"0"});
     EXPECT_TRUE(StadiumList::read(path).stadiums.isEmpty());
-
-    UnicodeTextFile::writeLines(path, {"1", "Lions", "Den", "Ashford", "9", "stray"});
-    EXPECT_EQ(StadiumList::read(path).stadiums.size(), 1);
 }
 
 TEST_F(ProgramFolder, MalformedStadiumListsNameTheLine)
@@ -143,6 +140,14 @@ TEST_F(ProgramFolder, MalformedStadiumListsNameTheLine)
          "is not a number"},
         {{"1", "Lions", "Den", "Ashford", "1000001"}, 5, "is out of range (0 to 1000000)"},
         {{"1", "Lions", "Den", "Ashford", "-5"}, 5, "is out of range (0 to 1000000)"},
+        // A count that leaves records out would have the next rewrite drop them.
+        {{"0", "Lions", "Den", "Ashford", "9"},
+         1,
+         "the number of stadiums is 0, but the file goes on"},
+        {{"1", "Lions", "Den", "Ashford", "9", "Bees", "Hive", "Ashford", "1"},
+         1,
+         "the number of stadiums is 1, but the file goes on"},
+        {{"1", "Lions", "Den", "Ashford", "9", ""}, 1, "the number of stadiums is 1, but the file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.join('|').toStdString());
