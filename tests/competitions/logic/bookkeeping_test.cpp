@@ -1,11 +1,11 @@
 #include "competitions/data/competitionfiles.h"
 #include "competitions/logic/bookkeeping.h"
-#include "fakes/fakes.h"
-#include "match/engine/declare.h"
+#include "competitions/logic/bookkeepingworld.h"
 #include "shell/data/unicodetextfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,16 @@ QByteArray bytesOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Made before the world that works in it.
+struct TemporaryFolder {
+    QTemporaryDir dir;
+};
+
 // A program folder with one competition, the bookkeeping on it and an engine that ends matches.
-struct Books : test::FakeWorld {
+struct Books : TemporaryFolder, test::BookkeepingWorld {
     explicit Books(CompetitionMode mode = CompetitionMode::League)
+        : test::BookkeepingWorld(dir.path(), mode, "Premier")
     {
-        QDir(dir.path()).mkpath("Leagues");
-        QDir(dir.path()).mkpath("Tournies");
-        competition.mode = mode;
     }
 
     QString path(const QString& extension) const
@@ -33,7 +36,7 @@ struct Books : test::FakeWorld {
                                              extension == CompetitionExtension::League
                                          ? CompetitionMode::League
                                          : competition.mode;
-        return *competitionFilePath(dir.path(), mode, competition.name, extension);
+        return *competitionFilePath(folder, mode, competition.name, extension);
     }
     QStringList lines(const QString& extension) const
     {
@@ -44,53 +47,6 @@ struct Books : test::FakeWorld {
         LeagueFile{"Premier", {"Bears", "Lions", "Tigers"}, fixtures}.write(
             path(CompetitionExtension::League));
     }
-
-    // Ends a match: home and away as handed over, the sides as shown at the end (after a change
-    // of ends side 1 shows the away team).
-    void finish(int number, const QString& home, int homeGoals, const QString& away, int awayGoals,
-                bool swapped = false)
-    {
-        MatchState& s = engine.state();
-        s = MatchState{};
-        s.mode = competition.mode;
-        s.matchNumber = number;
-        s.Team1Name = home;
-        s.Team2Name = away;
-        s.venue = "Park, Town";
-        s.attendanceLine = "Total Attendence: 900 (90%)";
-        MatchSide& first = s.side[swapped ? 1 : 0];
-        MatchSide& second = s.side[swapped ? 0 : 1];
-        first.name = home;
-        first.goals = first.checkedScore = homeGoals;
-        second.name = away;
-        second.goals = second.checkedScore = awayGoals;
-        engine.ShowResult();
-    }
-    // A level knock-out decided on penalties; equal penalties go to the toss, which picks side 1.
-    void shootOut(int number, const QString& home, const QString& away, int goals, int pens1,
-                  int pens2)
-    {
-        finish(number, home, goals, away, goals);
-        MatchState& s = engine.state();
-        s.side[0].shootOutGoals = pens1;
-        s.side[1].shootOutGoals = pens2;
-        random.push({0});
-        engine.PenResult();
-    }
-    void goal(const QString& player, const QString& team)
-    {
-        MatchState s;
-        s.ScorerName = player;
-        s.ScorerTeam = team;
-        books.StoreScorer(s);
-    }
-
-    CompetitionState competition{CompetitionMode::League, "Premier"};
-    QStringList reloads;
-    CompetitionBookkeeping books{dir.path(), competition, dialogs,
-                                 [this](const QString& file) { reloads << file; }};
-    Declare declare;
-    MatchEngine engine{random, sound, clock, books, declare};
 };
 
 TEST(StoreScorer, EachGoalRaisesThePlayersRecordOrAddsOne)

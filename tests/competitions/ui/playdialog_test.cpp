@@ -391,7 +391,8 @@ TEST(PlayDialog, RefusesFilesItCannotPlayAndShowsNoneOfThem)
 }
 
 // A file whose name differs from the name inside it: the results go to the inner name, whose
-// league file does not exist; the dialog is not reloaded and keeps what it shows.
+// league file does not exist. Nothing is stored, the dialog is not reloaded and keeps what it
+// shows, and the walk stops after the first match with one message.
 TEST(PlayDialog, ReloadOfANameItsListDoesNotHoldChangesNothing)
 {
     PlayWorld world(CompetitionMode::League);
@@ -403,14 +404,16 @@ TEST(PlayDialog, ReloadOfANameItsListDoesNotHoldChangesNothing)
 
     Player player(&world.owner);
     walk(dialog, 1, 2);
-    EXPECT_EQ(player.seen.size(), 2);
+    EXPECT_EQ(player.seen.size(), 1);
     EXPECT_EQ(dialog.Combo3->currentText(), "2");
     EXPECT_EQ(dialog.fixtures().value(0).status, "NP");
     EXPECT_FALSE(QFile::exists(world.leagues("Bar.leg")));
+    EXPECT_FALSE(QFile::exists(world.leagues("Bar.rec")));
+    EXPECT_FALSE(QFile::exists(world.leagues("Bar.lrs")));
     const QStringList messages = shown(world.dialogs);
-    EXPECT_EQ(messages.size(), 4) << "the standings and the marking, for each fixture";
-    for (const QString& m : messages)
-        EXPECT_TRUE(m.contains("Bar.leg") && m.contains("does not exist")) << m.toStdString();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("Bar.leg") && messages[0].contains("does not exist"))
+        << messages[0].toStdString();
 }
 
 TEST(PlayDialog, NamesEveryControlAndClosesOnEscape)
