@@ -1,6 +1,7 @@
 #include "competitions/data/competitionfiles.h"
 #include "competitions/logic/bookkeeping.h"
 #include "competitions/logic/bookkeepingworld.h"
+#include "platform/fileerror.h"
 #include "shell/data/unicodetextfile.h"
 
 #include <QDir>
@@ -210,6 +211,59 @@ TEST(CompetitionBookkeeping, LeavesFilesItCannotUseAsTheyWere)
         ASSERT_FALSE(w.dialogs.messages.empty());
         EXPECT_TRUE(w.dialogs.messages[0].text.contains(c.named))
             << w.dialogs.messages[0].text.toStdString();
+    }
+}
+
+// A file that cannot be written (a full disk, a folder in its place) gives the match one message;
+// nothing more of the match is stored, until the next match begins.
+TEST(CompetitionBookkeeping, TheFirstFailureOfAMatchIsItsOnlyMessageAndStoresNothingMore)
+{
+    struct Case {
+        std::string name;
+        int failAtStep;  // the commit step that fails, from 1; 0: none
+        QString blocked; // a folder made in this file's place
+    };
+    std::vector<Case> cases{{"a folder in the scorers file's place", 0, ".sco"}};
+    // The steps before the record: three temporaries, then the folder synced.
+    for (int k = 1; k <= 4; ++k)
+        cases.push_back({"the disk full at step " + std::to_string(k), k, ""});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books w;
+        w.league({{"NP", "Lions", "Tigers", ""}, {"NP", "Tigers", "Lions", ""}});
+        const QByteArray league = bytesOf(w.path(".leg"));
+        if (!c.blocked.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(w.path(c.blocked) + "/inside"));
+        }
+        int step = 0;
+        w.books.observeCommitSteps([&step, &c, &w](CommitStep) {
+            if (++step == c.failAtStep)
+                throw FileError(w.path(".rec"), 0, "it cannot be written (the disk is full)");
+        });
+        w.goal("Ann", "Lions");
+        w.goal("Bo", "Tigers");
+        w.finish(1, "Lions", 2, "Tigers", 1);
+
+        ASSERT_EQ(w.dialogs.messages.size(), 1u) << w.dialogs.texts().join('\n').toStdString();
+        EXPECT_TRUE(w.dialogs.messages[0].text.contains(c.blocked.isEmpty() ? ".rec'" : c.blocked))
+            << w.dialogs.messages[0].text.toStdString();
+        EXPECT_TRUE(w.books.storeFailed());
+        EXPECT_TRUE(w.reloads.isEmpty());
+        EXPECT_EQ(bytesOf(w.path(".leg")), league);
+        EXPECT_EQ(QDir(w.dir.path() + "/Leagues").entryList(QDir::Files | QDir::Hidden),
+                  c.blocked.isEmpty() ? QStringList({"Premier.leg", "Premier.sco"})
+                                      : QStringList{"Premier.leg"});
+
+        // The next match is stored as usual.
+        w.books.beginMatch();
+        w.books.observeCommitSteps({});
+        w.finish(2, "Tigers", 0, "Lions", 0);
+        EXPECT_FALSE(w.books.storeFailed());
+        EXPECT_EQ(w.dialogs.messages.size(), 1u);
+        EXPECT_EQ(w.reloads, QStringList{"Premier.leg"});
+        EXPECT_EQ(w.lines(".leg").mid(5),
+                  (QStringList{"2", "NP", "Lions", "Tigers", "P", "Tigers", "Lions"}));
+        EXPECT_EQ(w.lines(".lrs").size(), 5);
     }
 }
 
