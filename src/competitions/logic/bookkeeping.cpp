@@ -8,6 +8,8 @@
 #include "shell/data/namepath.h"
 #include "shell/data/unicodetextfile.h"
 
+#include <QFileInfo>
+
 #include <optional>
 #include <utility>
 
@@ -332,9 +334,11 @@ void CompetitionBookkeeping::FileChanges(const MatchState& match)
         }
         commitFiles(resultRecord(), files, m_commitObserver);
     } catch (const FileError& e) {
-        // Nothing new for the dialog to read, or nothing it could read until the next open.
         fail(e.message());
-        return;
+        // Without a record nothing was stored. With one the result is stored, and the dialog's
+        // load completes it, so that its fixture is not offered again.
+        if (!QFileInfo::exists(resultRecord()))
+            return;
     }
     if (m_reload)
         m_reload(m_competition.name + extension);

@@ -82,7 +82,8 @@ QByteArray recordBytes(const QList<Renaming>& renamings)
 int writeRecord(const QString& recordPath, const QByteArray& bytes)
 {
     const QByteArray path = QFile::encodeName(recordPath);
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
         return errno;
     int error = 0;
@@ -157,9 +158,11 @@ void completeCommit(const QString& recordPath)
         }
         syncFolder(folder);
     }
-    if (::unlink(QFile::encodeName(recordPath).constData()) != 0 && errno != ENOENT)
+    if (::unlink(QFile::encodeName(recordPath).constData()) != 0 && errno != ENOENT) {
+        const int error = errno;
         throw FileError(recordPath, 0,
-                        QStringLiteral("it cannot be deleted (%1)").arg(systemErrorText(errno)));
+                        QStringLiteral("it cannot be deleted (%1)").arg(systemErrorText(error)));
+    }
     syncFolder(folder);
 }
 

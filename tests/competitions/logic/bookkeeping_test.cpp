@@ -1,4 +1,5 @@
 #include "competitions/data/competitionfiles.h"
+#include "competitions/data/resultcommit.h"
 #include "competitions/logic/bookkeeping.h"
 #include "competitions/logic/bookkeepingworld.h"
 #include "platform/fileerror.h"
@@ -214,8 +215,9 @@ TEST(CompetitionBookkeeping, LeavesFilesItCannotUseAsTheyWere)
     }
 }
 
-// A file that cannot be written (a full disk, a folder in its place) gives the match one message;
-// nothing more of the match is stored, until the next match begins.
+// A file that cannot be written (a full disk, a folder in its place) gives the match one message
+// and nothing more of the match is stored, until the next match begins. Once the result's record
+// is on the disk the result is stored: the reload's open completes it.
 TEST(CompetitionBookkeeping, TheFirstFailureOfAMatchIsItsOnlyMessageAndStoresNothingMore)
 {
     struct Case {
@@ -224,9 +226,9 @@ TEST(CompetitionBookkeeping, TheFirstFailureOfAMatchIsItsOnlyMessageAndStoresNot
         QString blocked; // a folder made in this file's place
     };
     std::vector<Case> cases{{"a folder in the scorers file's place", 0, ".sco"}};
-    // The steps before the record: three temporaries, then the folder synced.
-    for (int k = 1; k <= 4; ++k)
-        cases.push_back({"the disk full at step " + std::to_string(k), k, ""});
+    // Three temporaries, the folder synced, the record, three renames.
+    for (int k = 1; k <= 8; ++k)
+        cases.push_back({"a failure at step " + std::to_string(k), k, ""});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Books w;
@@ -248,22 +250,31 @@ TEST(CompetitionBookkeeping, TheFirstFailureOfAMatchIsItsOnlyMessageAndStoresNot
         EXPECT_TRUE(w.dialogs.messages[0].text.contains(c.blocked.isEmpty() ? ".rec'" : c.blocked))
             << w.dialogs.messages[0].text.toStdString();
         EXPECT_TRUE(w.books.storeFailed());
-        EXPECT_TRUE(w.reloads.isEmpty());
-        EXPECT_EQ(bytesOf(w.path(".leg")), league);
-        EXPECT_EQ(QDir(w.dir.path() + "/Leagues").entryList(QDir::Files | QDir::Hidden),
-                  c.blocked.isEmpty() ? QStringList({"Premier.leg", "Premier.sco"})
-                                      : QStringList{"Premier.leg"});
+        const bool stored = c.failAtStep >= 5;
+        EXPECT_EQ(w.reloads, stored ? QStringList{"Premier.leg"} : QStringList{});
+        completeInterruptedResults(w.folder, CompetitionMode::League);
+        QStringList left{"Premier.leg"};
+        if (c.blocked.isEmpty())
+            left << "Premier.sco";
+        if (stored) {
+            left = QStringList{"Premier.leg", "Premier.lrs", "Premier.rec", "Premier.sco"};
+            EXPECT_EQ(w.lines(".leg")[6], "P");
+        } else {
+            EXPECT_EQ(bytesOf(w.path(".leg")), league);
+        }
+        EXPECT_EQ(QDir(w.folder + "/Leagues").entryList(QDir::Files | QDir::Hidden), left);
 
         // The next match is stored as usual.
         w.books.beginMatch();
         w.books.observeCommitSteps({});
+        w.reloads.clear();
         w.finish(2, "Tigers", 0, "Lions", 0);
         EXPECT_FALSE(w.books.storeFailed());
         EXPECT_EQ(w.dialogs.messages.size(), 1u);
         EXPECT_EQ(w.reloads, QStringList{"Premier.leg"});
-        EXPECT_EQ(w.lines(".leg").mid(5),
-                  (QStringList{"2", "NP", "Lions", "Tigers", "P", "Tigers", "Lions"}));
-        EXPECT_EQ(w.lines(".lrs").size(), 5);
+        EXPECT_EQ(w.lines(".leg").mid(5), (QStringList{"2", stored ? "P" : "NP", "Lions", "Tigers",
+                                                       "P", "Tigers", "Lions"}));
+        EXPECT_EQ(w.lines(".lrs").size(), stored ? 11 : 5);
     }
 }
 
