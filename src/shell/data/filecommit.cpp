@@ -163,7 +163,6 @@ void completeCommit(const QString& recordPath)
         throw FileError(recordPath, 0,
                         QStringLiteral("it cannot be deleted (%1)").arg(systemErrorText(error)));
     }
-    syncFolder(folder);
 }
 
 void commitFiles(const QString& recordPath, const QList<FileReplacement>& files,
@@ -212,9 +211,9 @@ void commitFiles(const QString& recordPath, const QList<FileReplacement>& files,
     }
     // The renames last before the record that would repeat them goes.
     syncFolder(folder);
-    // A record that stays names no temporary any more; the next commit or open removes it.
+    // A record that stays, or comes back after a power cut, names no temporary any more: the
+    // next commit or open only removes it.
     ::unlink(QFile::encodeName(recordPath).constData());
-    syncFolder(folder);
     reached(CommitStep::RecordRemoved);
 }
 
