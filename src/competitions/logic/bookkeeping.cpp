@@ -2,10 +2,13 @@
 
 #include "competitions/data/competitionfiles.h"
 #include "competitions/data/competitionlines.h"
+#include "competitions/data/resultcommit.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
 #include "shell/data/namepath.h"
 #include "shell/data/unicodetextfile.h"
+
+#include <QFileInfo>
 
 #include <optional>
 #include <utility>
@@ -87,28 +90,52 @@ CompetitionBookkeeping::CompetitionBookkeeping(QString programFolder,
 }
 
 std::optional<QString> CompetitionBookkeeping::filePath(CompetitionMode mode,
-                                                        const QString& extension) const
+                                                        const QString& extension)
 {
     std::optional<QString> path =
         competitionFilePath(m_programFolder, mode, m_competition.name, extension);
     if (!path)
-        m_dialogs.message(QStringLiteral("The competition name '") + m_competition.name +
-                              QStringLiteral("' cannot name a file (") +
-                              nameProblem(m_competition.name) +
-                              QStringLiteral("), so nothing is stored."),
-                          MessageStyle::Exclamation);
+        fail(QStringLiteral("The competition name '") + m_competition.name +
+             QStringLiteral("' cannot name a file (") + nameProblem(m_competition.name) +
+             QStringLiteral("), so nothing is stored."));
     return path;
 }
 
-void CompetitionBookkeeping::report(const FileError& error) const
+QString CompetitionBookkeeping::resultRecord() const
 {
-    m_dialogs.message(error.message(), MessageStyle::Exclamation);
+    return resultRecordPath(competitionFolder(m_programFolder, m_competition.mode));
+}
+
+void CompetitionBookkeeping::fail(const QString& message)
+{
+    m_result.clear();
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_dialogs.message(message, MessageStyle::Exclamation);
+}
+
+void CompetitionBookkeeping::beginMatch()
+{
+    m_failed = false;
+    m_result.clear();
+}
+
+bool CompetitionBookkeeping::completeEarlierResult()
+{
+    try {
+        completeCommit(resultRecord());
+    } catch (const FileError& e) {
+        fail(e.message());
+        return false;
+    }
+    return true;
 }
 
 void CompetitionBookkeeping::StoreScorer(const MatchState& match)
 {
     const CompetitionMode mode = m_competition.mode;
-    if (mode == CompetitionMode::Friendly)
+    if (mode == CompetitionMode::Friendly || m_failed)
         return;
     const std::optional<QString> path = filePath(mode, CompetitionExtension::Scorers);
     if (!path)
@@ -138,13 +165,16 @@ void CompetitionBookkeeping::StoreScorer(const MatchState& match)
             out << match.ScorerName << match.ScorerTeam << u"1";
         UnicodeTextFile::writeLineViews(*path, out);
     } catch (const FileError& e) {
-        report(e);
+        fail(e.message());
     }
 }
 
 void CompetitionBookkeeping::StoreResult(const MatchState& match)
 {
-    // Standings belong to a league whatever mode the caller is in.
+    // The first step of a league's result; the commit in FileChanges is its last.
+    m_result.clear();
+    if (m_competition.mode != CompetitionMode::League || m_failed || !completeEarlierResult())
+        return;
     const std::optional<QString> leaguePath =
         filePath(CompetitionMode::League, CompetitionExtension::League);
     const std::optional<QString> standingsPath =
@@ -200,9 +230,9 @@ void CompetitionBookkeeping::StoreResult(const MatchState& match)
             addTo(r.goalsAgainst, goalsAgainst, *standingsPath, line + 6);
             addTo(r.points, points, *standingsPath, line + 7);
         }
-        standings.write(*standingsPath);
+        m_result.append({*standingsPath, UnicodeTextFile::encode(standings.lines())});
     } catch (const FileError& e) {
-        report(e);
+        fail(e.message());
     }
 }
 
@@ -234,34 +264,35 @@ QString CompetitionBookkeeping::winnerTeam(const MatchState& match)
 
 void CompetitionBookkeeping::StoreLeagueResult(const MatchState& match)
 {
-    if (m_competition.mode == CompetitionMode::Friendly)
+    if (m_competition.mode == CompetitionMode::Friendly || m_failed || !completeEarlierResult())
         return;
-    if (const std::optional<QString> path =
-            filePath(m_competition.mode, CompetitionExtension::Results)) {
-        try {
-            const FileLines file(*path);
-            QList<QStringView> lines = file.lines();
-            // Blocks are appended after what is there; a broken file would shift them all.
-            checkResultsLayout(lines, *path);
-            if (!lines.isEmpty())
-                lines << u"";
-            const QStringList block = resultBlock(match).lines();
-            for (const QString& line : block)
-                lines << line;
-            UnicodeTextFile::writeLineViews(*path, lines);
-        } catch (const FileError& e) {
-            report(e);
-        }
+    const std::optional<QString> path = filePath(m_competition.mode, CompetitionExtension::Results);
+    if (!path)
+        return;
+    try {
+        const FileLines file(*path);
+        QList<QStringView> lines = file.lines();
+        // Blocks are appended after what is there; a broken file would shift them all.
+        checkResultsLayout(lines, *path);
+        if (!lines.isEmpty())
+            lines << u"";
+        const QStringList block = resultBlock(match).lines();
+        for (const QString& line : block)
+            lines << line;
+        m_result.append({*path, UnicodeTextFile::encodeViews(lines)});
+    } catch (const FileError& e) {
+        fail(e.message());
+        return;
     }
-    // The fixture is marked even when its result line could not be kept, so that it is not
-    // played and counted twice.
     FileChanges(match);
 }
 
 void CompetitionBookkeeping::FileChanges(const MatchState& match)
 {
     const CompetitionMode mode = m_competition.mode;
-    if (mode == CompetitionMode::Friendly)
+    // Whatever happens below, what is kept belongs to this result only.
+    QList<FileReplacement> files = std::exchange(m_result, {});
+    if (mode == CompetitionMode::Friendly || m_failed)
         return;
     const bool knockOut = mode == CompetitionMode::KnockOut;
     const QString& extension =
@@ -286,7 +317,7 @@ void CompetitionBookkeeping::FileChanges(const MatchState& match)
                 else if (r.away == placeholder)
                     r.away = winner;
             }
-            file.write(*path);
+            files.append({*path, UnicodeTextFile::encode(file.lines())});
         } else {
             // Written as LeagueFile writes it: its counts as numbers, nothing after the fixtures.
             const TextLines file = TextLines::read(*path);
@@ -299,12 +330,15 @@ void CompetitionBookkeeping::FileChanges(const MatchState& match)
             for (qsizetype i = layout.firstFixture(); i < layout.end(); i += 3)
                 if (in[i + 1] == match.Team1Name && in[i + 2] == match.Team2Name)
                     out[i] = PlayStatus::Played;
-            UnicodeTextFile::writeLineViews(*path, out);
+            files.append({*path, UnicodeTextFile::encodeViews(out)});
         }
+        commitFiles(resultRecord(), files, m_commitObserver);
     } catch (const FileError& e) {
-        // Nothing was rewritten, so there is nothing new for the dialog to read.
-        report(e);
-        return;
+        fail(e.message());
+        // Without a record nothing was stored. With one the result is stored, and the dialog's
+        // load completes it, so that its fixture is not offered again.
+        if (!QFileInfo::exists(resultRecord()))
+            return;
     }
     if (m_reload)
         m_reload(m_competition.name + extension);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "match/engine/matchengine.h"
+#include "shell/data/filecommit.h"
 #include "shell/data/sharedtypes.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace tarnwick {
 
@@ -14,11 +16,13 @@ class Dialogs;
 class FileError;
 struct ResultBlock;
 
-// The competition's side of a match: every goal to the scorers file, a league result to the
-// standings, every stored match to the results file and its fixture marked played (a knock-out
-// winner carried on), then the play dialog told to read its file again. It reads the competition
-// as it stands at each call and stores nothing in a friendly. A file it cannot use is reported and
-// left as it was; nothing is made up in place of a missing one.
+// The competition's side of a match: every goal to the scorers file as it is scored; at the end,
+// one commit of the result: a league's standings, the results file and the fixture marked played
+// (a knock-out winner carried on), all stored together or not at all; then the play dialog told
+// to read its file again. It reads the competition as it stands at each call and stores nothing
+// in a friendly. A file it cannot use is reported and left as it was; nothing is made up in place
+// of a missing one. The first failure of a match is its only message: nothing more of that match
+// is stored.
 class CompetitionBookkeeping : public MatchBookkeeping {
 public:
     // Given the competition file's name ("Name.leg" / "Name.trn") to read again.
@@ -28,9 +32,20 @@ public:
                            Dialogs& dialogs, PlayDialogReload reload = {});
 
     void StoreScorer(const MatchState& match) override;
+    // A league's standings with the result applied, kept for the commit in FileChanges.
     void StoreResult(const MatchState& match) override;
+    // The results file with the result's block added, kept for the commit in FileChanges.
     void StoreLeagueResult(const MatchState& match) override;
+    // The fixture marked played, then the commit of every file of the result, then the reload.
     void FileChanges(const MatchState& match);
+
+    // Forgets what an earlier match left: its failure and whatever of it was not committed.
+    void beginMatch();
+    // Whether storing failed since beginMatch(): it was reported, and nothing more of the match
+    // was stored.
+    bool storeFailed() const { return m_failed; }
+    // Called at each step of the commit of a result; tests stop or fail it there.
+    void observeCommitSteps(CommitObserver observer) { m_commitObserver = std::move(observer); }
 
     // The five lines a stored match adds to the results file.
     static ResultBlock resultBlock(const MatchState& match);
@@ -38,13 +53,20 @@ public:
     static QString winnerTeam(const MatchState& match);
 
 private:
-    std::optional<QString> filePath(CompetitionMode mode, const QString& extension) const;
-    void report(const FileError& error) const;
+    std::optional<QString> filePath(CompetitionMode mode, const QString& extension);
+    QString resultRecord() const;
+    // Reports the first failure of the match; later ones add nothing.
+    void fail(const QString& message);
+    // A result that a stop cut short is completed before this one reads its files.
+    bool completeEarlierResult();
 
     QString m_programFolder;
     const CompetitionState& m_competition;
     Dialogs& m_dialogs;
     PlayDialogReload m_reload;
+    QList<FileReplacement> m_result; // the result's files until FileChanges commits them
+    bool m_failed = false;
+    CommitObserver m_commitObserver;
 };
 
 } // namespace tarnwick

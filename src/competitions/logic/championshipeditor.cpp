@@ -1,6 +1,7 @@
 #include "competitions/logic/championshipeditor.h"
 
 #include "competitions/data/competitionfiles.h"
+#include "competitions/data/resultcommit.h"
 #include "competitions/logic/fixturegenerators.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
@@ -129,6 +130,12 @@ void ChampionshipEditor::formLoad()
 {
     m_teamList = readTeamList(m_programFolder);
     for (ChampionshipPanel& p : m_panels) {
+        // Before a save can reset a championship whose last result is still being stored.
+        try {
+            completeInterruptedResults(m_programFolder, modeOf(p.type));
+        } catch (const FileError& e) {
+            m_dialogs.message(e.message(), MessageStyle::Exclamation);
+        }
         p.pool = m_teamList;
         p.poolCurrent = p.pool.isEmpty() ? -1 : 0;
         p.files = listFolder(folder(p.type), QStringLiteral("*") + extensionOf(p.type));
@@ -155,6 +162,7 @@ void ChampionshipEditor::load(ChampionshipType type)
         return;
     }
     try {
+        completeInterruptedResults(m_programFolder, modeOf(type));
         if (type == ChampionshipType::League)
             loadLeague(p, *path);
         else

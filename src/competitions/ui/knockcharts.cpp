@@ -1,5 +1,6 @@
 #include "competitions/ui/knockcharts.h"
 
+#include "competitions/data/resultcommit.h"
 #include "competitions/ui/viewheading.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
@@ -147,6 +148,7 @@ void KnockCharts::Form_Load()
 {
     BracketChart chart;
     try {
+        completeInterruptedResults(m_services.programFolder, CompetitionMode::KnockOut);
         chart = readBracketChart(m_services.programFolder, m_competition.name);
     } catch (const FileError& e) {
         chart = BracketChart();

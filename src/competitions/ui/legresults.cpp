@@ -1,5 +1,6 @@
 #include "competitions/ui/legresults.h"
 
+#include "competitions/data/resultcommit.h"
 #include "competitions/logic/resultspage.h"
 #include "competitions/ui/viewheading.h"
 #include "match/engine/reportpage.h"
@@ -50,6 +51,7 @@ void LegResults::Form_Load()
 {
     Label1->setText(resultsHeading(m_competition.name));
     try {
+        completeInterruptedResults(m_services.programFolder, m_competition.mode);
         m_lines = readResultLines(m_services.programFolder, m_competition);
     } catch (const FileError& e) {
         m_lines.clear();

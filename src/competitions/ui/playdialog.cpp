@@ -1,5 +1,6 @@
 #include "competitions/ui/playdialog.h"
 
+#include "competitions/data/resultcommit.h"
 #include "competitions/logic/walk.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
@@ -136,6 +137,7 @@ void PlayDialog::Combo1_Click(int index)
         return;
     PlayFile file;
     try {
+        completeInterruptedResults(m_services.programFolder, m_kind.mode);
         file = readPlayFile(*path, m_kind.mode);
     } catch (const FileError& e) {
         // Nothing of this file is shown, so nothing can be played under another file's name.
@@ -202,10 +204,14 @@ void PlayDialog::Command2_Click()
         }
         if (!step.request)
             break;
+        m_bookkeeping.beginMatch();
         QPointer<Selection> selection =
             new Selection(m_services, m_competition, *step.request, settings, m_bookkeeping, owner);
         selection->exec();
         delete selection;
+        // Its one message has been shown; the fixtures after it wait until the fault is mended.
+        if (m_bookkeeping.storeFailed())
+            break;
     }
 }
 

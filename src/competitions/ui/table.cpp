@@ -1,5 +1,6 @@
 #include "competitions/ui/table.h"
 
+#include "competitions/data/resultcommit.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
 
@@ -24,6 +25,7 @@ void Table::Form_Load()
 {
     LeagueTable table;
     try {
+        completeInterruptedResults(m_services.programFolder, CompetitionMode::League);
         table = readLeagueTable(m_services.programFolder, m_competition.name);
     } catch (const FileError& e) {
         // A broken file shows as no table at all rather than a half-read one.

@@ -1,5 +1,6 @@
 #include "competitions/ui/topscorers.h"
 
+#include "competitions/data/resultcommit.h"
 #include "competitions/logic/scorerlist.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
@@ -24,6 +25,7 @@ void TopScorers::Form_Load()
     Label1->setText(scorersHeading(m_competition.name));
     QList<ScorerRecord> scorers;
     try {
+        completeInterruptedResults(m_services.programFolder, m_competition.mode);
         scorers = readScorerList(m_services.programFolder, m_competition);
     } catch (const FileError& e) {
         m_services.dialogs.message(e.message(), MessageStyle::Exclamation);

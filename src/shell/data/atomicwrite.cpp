@@ -15,6 +15,8 @@ namespace {
 
 // A file name holds at most 255 bytes; the dot and ".XXXXXX" take 8 of them.
 constexpr qsizetype kLongestBase = 240;
+// What mkstemp puts in place of the XXXXXX.
+constexpr qsizetype kUniquePart = 6;
 
 mode_t modeFor(const QByteArray& target)
 {
@@ -44,14 +46,9 @@ int writeAll(int fd, const QByteArray& bytes)
     return 0;
 }
 
-void syncFolder(const QByteArray& folder)
+bool isUniqueCharacter(QChar c)
 {
-    // Makes the rename itself last; a folder that cannot be opened only loses that guarantee.
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
 } // namespace
@@ -65,12 +62,32 @@ QString temporaryTemplate(const QString& path)
     return info.path() + QStringLiteral("/.") + base + QStringLiteral(".XXXXXX");
 }
 
-int writeWholeFile(const QString& path, const QByteArray& bytes)
+bool isTemporaryOf(const QString& fileName, const QString& target)
 {
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary = QFile::encodeName(temporaryTemplate(path));
-    const mode_t mode = modeFor(target);
-    const int fd = ::mkstemp(temporary.data());
+    const QString pattern = QFileInfo(temporaryTemplate(target)).fileName();
+    const QString prefix = pattern.chopped(kUniquePart);
+    if (fileName.size() != pattern.size() || !fileName.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < fileName.size(); ++i)
+        if (!isUniqueCharacter(fileName[i]))
+            return false;
+    return true;
+}
+
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+int writeSyncedTemporary(const QString& path, const QByteArray& bytes, QByteArray& temporary)
+{
+    QByteArray name = QFile::encodeName(temporaryTemplate(path));
+    const mode_t mode = modeFor(QFile::encodeName(path));
+    const int fd = ::mkstemp(name.data());
     if (fd < 0)
         return errno;
 
@@ -81,14 +98,26 @@ int writeWholeFile(const QString& path, const QByteArray& bytes)
         error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
-    // rename(2) replaces the old file in one step: a reader sees the old file or the new one.
-    if (error == 0 && std::rename(temporary.constData(), target.constData()) != 0)
-        error = errno;
     if (error != 0) {
+        ::unlink(name.constData());
+        return error;
+    }
+    temporary = name;
+    return 0;
+}
+
+int writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QByteArray temporary;
+    if (const int error = writeSyncedTemporary(path, bytes, temporary))
+        return error;
+    // rename(2) replaces the old file in one step: a reader sees the old file or the new one.
+    if (std::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        const int error = errno;
         ::unlink(temporary.constData());
         return error;
     }
-    syncFolder(QFile::encodeName(QFileInfo(path).path()));
+    syncFolder(QFileInfo(path).path());
     return 0;
 }
 

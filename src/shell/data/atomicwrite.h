@@ -9,6 +9,18 @@ namespace tarnwick {
 // it over `path`: ".<name>.XXXXXX" in the same folder. A hidden name, so that a write cut short
 // at any moment (a crash, a kill, a power cut) never adds an entry to a listing.
 QString temporaryTemplate(const QString& path);
+// Whether `fileName` (a name without folder) has the shape of a temporary made for the file named
+// `target` in the same folder.
+bool isTemporaryOf(const QString& fileName, const QString& target);
+
+// Writes `bytes` to a new temporary for `path` (temporaryTemplate), synced to the disk, with the
+// permissions of the file it is to replace. Returns 0 and sets `temporary`, or the errno of the
+// failure (nothing is then left behind).
+int writeSyncedTemporary(const QString& path, const QByteArray& bytes, QByteArray& temporary);
+
+// Makes the entries of a folder (a rename, a removal) last; a folder that cannot be opened only
+// loses that guarantee.
+void syncFolder(const QString& folder);
 
 // Writes `bytes` to `path` as a whole: to the temporary, flushed to the disk, then renamed over
 // the old file, which stays as it was if anything fails. Returns 0, or the errno of the failure

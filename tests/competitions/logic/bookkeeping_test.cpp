@@ -1,11 +1,13 @@
 #include "competitions/data/competitionfiles.h"
+#include "competitions/data/resultcommit.h"
 #include "competitions/logic/bookkeeping.h"
-#include "fakes/fakes.h"
-#include "match/engine/declare.h"
+#include "competitions/logic/bookkeepingworld.h"
+#include "platform/fileerror.h"
 #include "shell/data/unicodetextfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,13 +20,16 @@ QByteArray bytesOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Made before the world that works in it.
+struct TemporaryFolder {
+    QTemporaryDir dir;
+};
+
 // A program folder with one competition, the bookkeeping on it and an engine that ends matches.
-struct Books : test::FakeWorld {
+struct Books : TemporaryFolder, test::BookkeepingWorld {
     explicit Books(CompetitionMode mode = CompetitionMode::League)
+        : test::BookkeepingWorld(dir.path(), mode, "Premier")
     {
-        QDir(dir.path()).mkpath("Leagues");
-        QDir(dir.path()).mkpath("Tournies");
-        competition.mode = mode;
     }
 
     QString path(const QString& extension) const
@@ -33,7 +38,7 @@ struct Books : test::FakeWorld {
                                              extension == CompetitionExtension::League
                                          ? CompetitionMode::League
                                          : competition.mode;
-        return *competitionFilePath(dir.path(), mode, competition.name, extension);
+        return *competitionFilePath(folder, mode, competition.name, extension);
     }
     QStringList lines(const QString& extension) const
     {
@@ -44,53 +49,6 @@ struct Books : test::FakeWorld {
         LeagueFile{"Premier", {"Bears", "Lions", "Tigers"}, fixtures}.write(
             path(CompetitionExtension::League));
     }
-
-    // Ends a match: home and away as handed over, the sides as shown at the end (after a change
-    // of ends side 1 shows the away team).
-    void finish(int number, const QString& home, int homeGoals, const QString& away, int awayGoals,
-                bool swapped = false)
-    {
-        MatchState& s = engine.state();
-        s = MatchState{};
-        s.mode = competition.mode;
-        s.matchNumber = number;
-        s.Team1Name = home;
-        s.Team2Name = away;
-        s.venue = "Park, Town";
-        s.attendanceLine = "Total Attendence: 900 (90%)";
-        MatchSide& first = s.side[swapped ? 1 : 0];
-        MatchSide& second = s.side[swapped ? 0 : 1];
-        first.name = home;
-        first.goals = first.checkedScore = homeGoals;
-        second.name = away;
-        second.goals = second.checkedScore = awayGoals;
-        engine.ShowResult();
-    }
-    // A level knock-out decided on penalties; equal penalties go to the toss, which picks side 1.
-    void shootOut(int number, const QString& home, const QString& away, int goals, int pens1,
-                  int pens2)
-    {
-        finish(number, home, goals, away, goals);
-        MatchState& s = engine.state();
-        s.side[0].shootOutGoals = pens1;
-        s.side[1].shootOutGoals = pens2;
-        random.push({0});
-        engine.PenResult();
-    }
-    void goal(const QString& player, const QString& team)
-    {
-        MatchState s;
-        s.ScorerName = player;
-        s.ScorerTeam = team;
-        books.StoreScorer(s);
-    }
-
-    CompetitionState competition{CompetitionMode::League, "Premier"};
-    QStringList reloads;
-    CompetitionBookkeeping books{dir.path(), competition, dialogs,
-                                 [this](const QString& file) { reloads << file; }};
-    Declare declare;
-    MatchEngine engine{random, sound, clock, books, declare};
 };
 
 TEST(StoreScorer, EachGoalRaisesThePlayersRecordOrAddsOne)
@@ -254,6 +212,69 @@ TEST(CompetitionBookkeeping, LeavesFilesItCannotUseAsTheyWere)
         ASSERT_FALSE(w.dialogs.messages.empty());
         EXPECT_TRUE(w.dialogs.messages[0].text.contains(c.named))
             << w.dialogs.messages[0].text.toStdString();
+    }
+}
+
+// A file that cannot be written (a full disk, a folder in its place) gives the match one message
+// and nothing more of the match is stored, until the next match begins. Once the result's record
+// is on the disk the result is stored: the reload's open completes it.
+TEST(CompetitionBookkeeping, TheFirstFailureOfAMatchIsItsOnlyMessageAndStoresNothingMore)
+{
+    struct Case {
+        std::string name;
+        int failAtStep;  // the commit step that fails, from 1; 0: none
+        QString blocked; // a folder made in this file's place
+    };
+    std::vector<Case> cases{{"a folder in the scorers file's place", 0, ".sco"}};
+    // Three temporaries, the folder synced, the record, three renames.
+    for (int k = 1; k <= 8; ++k)
+        cases.push_back({"a failure at step " + std::to_string(k), k, ""});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books w;
+        w.league({{"NP", "Lions", "Tigers", ""}, {"NP", "Tigers", "Lions", ""}});
+        const QByteArray league = bytesOf(w.path(".leg"));
+        if (!c.blocked.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(w.path(c.blocked) + "/inside"));
+        }
+        int step = 0;
+        w.books.observeCommitSteps([&step, &c, &w](CommitStep) {
+            if (++step == c.failAtStep)
+                throw FileError(w.path(".rec"), 0, "it cannot be written (the disk is full)");
+        });
+        w.goal("Ann", "Lions");
+        w.goal("Bo", "Tigers");
+        w.finish(1, "Lions", 2, "Tigers", 1);
+
+        ASSERT_EQ(w.dialogs.messages.size(), 1u) << w.dialogs.texts().join('\n').toStdString();
+        EXPECT_TRUE(w.dialogs.messages[0].text.contains(c.blocked.isEmpty() ? ".rec'" : c.blocked))
+            << w.dialogs.messages[0].text.toStdString();
+        EXPECT_TRUE(w.books.storeFailed());
+        const bool stored = c.failAtStep >= 5;
+        EXPECT_EQ(w.reloads, stored ? QStringList{"Premier.leg"} : QStringList{});
+        completeInterruptedResults(w.folder, CompetitionMode::League);
+        QStringList left{"Premier.leg"};
+        if (c.blocked.isEmpty())
+            left << "Premier.sco";
+        if (stored) {
+            left = QStringList{"Premier.leg", "Premier.lrs", "Premier.rec", "Premier.sco"};
+            EXPECT_EQ(w.lines(".leg")[6], "P");
+        } else {
+            EXPECT_EQ(bytesOf(w.path(".leg")), league);
+        }
+        EXPECT_EQ(QDir(w.folder + "/Leagues").entryList(QDir::Files | QDir::Hidden), left);
+
+        // The next match is stored as usual.
+        w.books.beginMatch();
+        w.books.observeCommitSteps({});
+        w.reloads.clear();
+        w.finish(2, "Tigers", 0, "Lions", 0);
+        EXPECT_FALSE(w.books.storeFailed());
+        EXPECT_EQ(w.dialogs.messages.size(), 1u);
+        EXPECT_EQ(w.reloads, QStringList{"Premier.leg"});
+        EXPECT_EQ(w.lines(".leg").mid(5), (QStringList{"2", stored ? "P" : "NP", "Lions", "Tigers",
+                                                       "P", "Tigers", "Lions"}));
+        EXPECT_EQ(w.lines(".lrs").size(), stored ? 11 : 5);
     }
 }
 

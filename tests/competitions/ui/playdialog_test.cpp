@@ -3,7 +3,9 @@
 #include "competitions/ui/legsettings.h"
 #include "fakes/fakes.h"
 #include "fakes/modal.h"
+#include "fakes/readonlyfolder.h"
 #include "match/ui/main.h"
+#include "platform/systemerror.h"
 #include "shell/data/teamfile.h"
 #include "shell/data/unicodetextfile.h"
 #include "shell/ui/opening.h"
@@ -21,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
+#include <memory>
 
 namespace tarnwick {
 namespace {
@@ -314,6 +318,78 @@ TEST(PlayDialog, WalksOnPastPlayedAndUnfinishedFixtures)
     }
 }
 
+// A result that cannot be stored stores nothing of itself, gives one message naming the file and
+// why, and ends the walk after its match; the dialog stays open.
+TEST(PlayDialog, AFailedStoreStopsTheWalkWithOneMessage)
+{
+    struct Case {
+        const char* name;
+        CompetitionMode mode;
+        QString blocked; // a folder made where this file goes; empty: the folder is read-only
+        QString reason;
+    };
+    const Case cases[] = {
+        {"read-only folder", CompetitionMode::League, "", systemErrorText(EACCES)},
+        {"a folder in the results file's place", CompetitionMode::League, "Premier.lrs",
+         systemErrorText(EISDIR)},
+        {"a folder in the standings file's place", CompetitionMode::League, "Premier.rec",
+         systemErrorText(EISDIR)},
+        {"a folder in the knock-out results file's place", CompetitionMode::KnockOut, "Cup.lrs",
+         systemErrorText(EISDIR)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayWorld world(c.mode);
+        const bool league = c.mode == CompetitionMode::League;
+        if (league)
+            world.fullLeague();
+        else
+            world.cup();
+        const QString folder = league ? world.leagues("") : world.tournies("");
+        const QString file = league ? world.leagues("Premier.leg") : world.tournies("Cup.trn");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        std::unique_ptr<PlayDialog> dialog;
+        if (league)
+            dialog = std::make_unique<LegSettings>(world.services, world.competition, &world.owner);
+        else
+            dialog =
+                std::make_unique<KnockSettings>(world.services, world.competition, &world.owner);
+        dialog->show();
+        std::unique_ptr<test::ReadOnlyFolder> readOnly;
+        if (c.blocked.isEmpty()) {
+            readOnly = std::make_unique<test::ReadOnlyFolder>(folder);
+            ASSERT_TRUE(readOnly->holds());
+        } else {
+            ASSERT_TRUE(QDir(folder).mkpath(c.blocked + "/inside"));
+        }
+        Player player(&world.owner);
+        walk(*dialog, 1, 3);
+        readOnly.reset();
+
+        EXPECT_EQ(player.seen.size(), 1);
+        const QStringList messages = shown(world.dialogs);
+        ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+        EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(folder)) &&
+                    messages[0].contains("cannot be written (" + c.reason + ")"))
+            << messages[0].toStdString();
+        if (!c.blocked.isEmpty()) {
+            EXPECT_TRUE(messages[0].contains(c.blocked)) << messages[0].toStdString();
+        }
+        EXPECT_TRUE(dialog->isVisible());
+        // Nothing of the result: the fixture unmarked, no standings, no results, nothing hidden.
+        ASSERT_TRUE(f.seek(0));
+        EXPECT_EQ(f.readAll(), before);
+        EXPECT_EQ(dialog->fixtures().value(0).status, "NP");
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(QFileInfo(file).fileName());
+        // The goals of the match may have been stored as they were scored.
+        left.removeAll(league ? "Premier.sco" : "Cup.sco");
+        EXPECT_EQ(left, QStringList{});
+    }
+}
+
 TEST(PlayDialog, LoadsTheFirstFileAndPresetsTheRange)
 {
     struct Case {
@@ -391,7 +467,8 @@ TEST(PlayDialog, RefusesFilesItCannotPlayAndShowsNoneOfThem)
 }
 
 // A file whose name differs from the name inside it: the results go to the inner name, whose
-// league file does not exist; the dialog is not reloaded and keeps what it shows.
+// league file does not exist. Nothing is stored, the dialog is not reloaded and keeps what it
+// shows, and the walk stops after the first match with one message.
 TEST(PlayDialog, ReloadOfANameItsListDoesNotHoldChangesNothing)
 {
     PlayWorld world(CompetitionMode::League);
@@ -403,14 +480,16 @@ TEST(PlayDialog, ReloadOfANameItsListDoesNotHoldChangesNothing)
 
     Player player(&world.owner);
     walk(dialog, 1, 2);
-    EXPECT_EQ(player.seen.size(), 2);
+    EXPECT_EQ(player.seen.size(), 1);
     EXPECT_EQ(dialog.Combo3->currentText(), "2");
     EXPECT_EQ(dialog.fixtures().value(0).status, "NP");
     EXPECT_FALSE(QFile::exists(world.leagues("Bar.leg")));
+    EXPECT_FALSE(QFile::exists(world.leagues("Bar.rec")));
+    EXPECT_FALSE(QFile::exists(world.leagues("Bar.lrs")));
     const QStringList messages = shown(world.dialogs);
-    EXPECT_EQ(messages.size(), 4) << "the standings and the marking, for each fixture";
-    for (const QString& m : messages)
-        EXPECT_TRUE(m.contains("Bar.leg") && m.contains("does not exist")) << m.toStdString();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("Bar.leg") && messages[0].contains("does not exist"))
+        << messages[0].toStdString();
 }
 
 TEST(PlayDialog, NamesEveryControlAndClosesOnEscape)
