@@ -3,6 +3,7 @@
 #include "competitions/ui/viewheading.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
+#include "platform/qt/enterkey.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -125,6 +126,7 @@ KnockCharts::KnockCharts(Services& services, const CompetitionState& competition
     : QDialog(parent), m_services(services), m_competition(competition)
 {
     setWindowTitle(tr("Tarnwick Knock Out Table"));
+    pressOnlyFocusedButtonOnEnter(this);
     Label1 = viewHeading(kBracketHeading, this);
     m_view = new BracketView(this);
     Command3 = new QPushButton(tr("Close"), this);

@@ -1,5 +1,7 @@
 #include "competitions/ui/legeditor.h"
 
+#include "platform/qt/enterkey.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -103,6 +105,8 @@ LegEditor::LegEditor(Services& services, QWidget* parent)
 {
     setWindowTitle(tr("Tarnwick Championship Editor"));
     buildControls();
+    // Enter in the name box must not move a team or delete a championship by surprise.
+    pressOnlyFocusedButtonOnEnter(this);
     Form_Load();
 }
 

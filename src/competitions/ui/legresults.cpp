@@ -5,6 +5,7 @@
 #include "match/engine/reportpage.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
+#include "platform/qt/enterkey.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,7 @@ LegResults::LegResults(Services& services, const CompetitionState& competition, 
     : QDialog(parent), m_services(services), m_competition(competition)
 {
     setWindowTitle(tr("Tarnwick League/Tournament Results"));
+    pressOnlyFocusedButtonOnEnter(this);
     Label1 = viewHeading(tr("Tarnwick League Results"), this);
     List1 = new QListWidget(this);
     // The heading names the list for a screen reader.
