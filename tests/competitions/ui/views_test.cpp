@@ -50,7 +50,7 @@ QStringList slotTexts(const TableBoard& board, int slot, int columns)
 {
     QStringList texts;
     for (int c = 0; c < columns; ++c)
-        texts << board.label(c, slot)->text();
+        texts << board.text(c, slot);
     return texts;
 }
 
@@ -59,11 +59,44 @@ QString accessibleName(QWidget* w)
     return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
 }
 
-void moveMouseOver(QWidget* w)
+void moveMouseOverSlot(TableBoard& board, int slot)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+    const QPointF at = board.slotRect(slot).center();
+    QMouseEvent move(QEvent::MouseMove, at, board.viewport()->mapToGlobal(at), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
+    QApplication::sendEvent(board.viewport(), &move);
+}
+
+// The table as a screen reader meets it: its rows, each cell's text with its column's header.
+// Read afresh each time: with no screen reader running Qt sends no change events, so what it
+// handed out before would not follow a new page.
+QAccessibleTableInterface* spokenTable(QWidget* table)
+{
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(table)));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(table);
+    return a && a->role() == QAccessible::Table ? a->tableInterface() : nullptr;
+}
+
+QStringList spokenRow(QWidget* table, int row)
+{
+    QAccessibleTableInterface* t = spokenTable(table);
+    QStringList cells;
+    for (int c = 0; t && c < t->columnCount(); ++c)
+        cells << t->cellAt(row, c)->text(QAccessible::Name);
+    return cells;
+}
+
+QStringList spokenHeaders(QWidget* table, int row)
+{
+    QAccessibleTableInterface* t = spokenTable(table);
+    QStringList headers;
+    for (int c = 0; t && c < t->columnCount(); ++c) {
+        const QList<QAccessibleInterface*> cells =
+            t->cellAt(row, c)->tableCellInterface()->columnHeaderCells();
+        headers << (cells.size() == 1 ? cells[0]->text(QAccessible::Name) : QString());
+    }
+    return headers;
 }
 
 TEST(TableView, SixteenTeamsOnTwoPagesWithTheHighlightBar)
@@ -72,40 +105,47 @@ TEST(TableView, SixteenTeamsOnTwoPagesWithTheHighlightBar)
     world.writeLeague(16);
     Table table(world.services, {CompetitionMode::League, "Premier"});
     TableBoard& board = *table.board;
+    const QStringList headers{"Rank", "Team", "Played", "Won",   "Tied",
+                              "Lost", "GF",   "GA",     "Points"};
     EXPECT_EQ(table.windowTitle(), "Tarnwick League Table");
     EXPECT_EQ(table.Label1->text(), "Premier Standings");
-    EXPECT_EQ(slotTexts(board, 0, 9),
-              (QStringList{"Rank", "Team", "Played", "Won", "Tied", "Lost", "GF", "GA", "Points"}));
+    EXPECT_EQ(slotTexts(board, 0, 9), headers);
     EXPECT_EQ(slotTexts(board, 1, 9),
               (QStringList{"1", "T16", "16", "0", "16", "0", "16", "0", "16"}));
-    EXPECT_EQ(board.label(1, 15)->text(), "T2");
-    EXPECT_EQ(accessibleName(board.label(1, 15)), "T2");
-    EXPECT_EQ(
-        QAccessible::queryAccessibleInterface(board.label(8, 15))->text(QAccessible::Description),
-        "Points");
+    EXPECT_EQ(board.text(1, 15), "T2");
+    // A screen reader reads a table of the fifteen rows shown, each cell under its header.
+    ASSERT_NE(spokenTable(&board), nullptr);
+    EXPECT_EQ(spokenTable(&board)->rowCount(), 15);
+    EXPECT_EQ(spokenRow(&board, 0), slotTexts(board, 1, 9));
+    EXPECT_EQ(spokenRow(&board, 14), slotTexts(board, 15, 9));
+    EXPECT_EQ(spokenHeaders(&board, 14), headers);
     EXPECT_TRUE(table.nextpage->isEnabled());
     EXPECT_FALSE(table.prevpage->isEnabled());
 
     EXPECT_EQ(board.highlightSlot(), 1);
-    moveMouseOver(board.marker(7));
+    moveMouseOverSlot(board, 7);
     EXPECT_EQ(board.highlightSlot(), 7);
-    EXPECT_EQ(board.highlight()->y(), board.marker(7)->y());
+    EXPECT_EQ(board.highlightRect(), board.slotRect(7));
 
     table.nextpage->click();
     EXPECT_EQ(board.highlightSlot(), 1);
     EXPECT_EQ(slotTexts(board, 1, 3), (QStringList{"16", "T1", "1"}));
     EXPECT_EQ(slotTexts(board, 2, 9), QStringList(9, QString()));
-    EXPECT_FALSE(board.marker(2)->isEnabled());
+    EXPECT_FALSE(board.slotFilled(2));
+    // The blank slots are no rows at all.
+    EXPECT_EQ(spokenTable(&board)->rowCount(), 1);
+    EXPECT_EQ(spokenRow(&board, 0), slotTexts(board, 1, 9));
     EXPECT_FALSE(table.nextpage->isEnabled());
     EXPECT_TRUE(table.prevpage->isEnabled());
     // A blank slot does not take the bar.
-    moveMouseOver(board.marker(2));
+    moveMouseOverSlot(board, 2);
     EXPECT_EQ(board.highlightSlot(), 1);
 
-    moveMouseOver(board.marker(1));
+    moveMouseOverSlot(board, 1);
     table.prevpage->click();
-    EXPECT_EQ(board.label(1, 15)->text(), "T2");
-    EXPECT_TRUE(board.marker(15)->isEnabled());
+    EXPECT_EQ(board.text(1, 15), "T2");
+    EXPECT_TRUE(board.slotFilled(15));
+    EXPECT_EQ(spokenTable(&board)->rowCount(), 15);
     EXPECT_FALSE(table.prevpage->isEnabled());
     EXPECT_TRUE(table.nextpage->isEnabled());
 }
@@ -115,8 +155,9 @@ TEST(TableView, EmptyWithoutALeagueAndAfterABrokenFile)
     ViewWorld world;
     Table none(world.services, {CompetitionMode::League, "Premier"});
     EXPECT_EQ(none.Label1->text(), "Tarnwick Current League Standings");
-    EXPECT_EQ(none.board->label(1, 1)->text(), QString());
-    EXPECT_FALSE(none.board->marker(1)->isEnabled());
+    EXPECT_EQ(none.board->text(1, 1), QString());
+    EXPECT_FALSE(none.board->slotFilled(1));
+    EXPECT_EQ(spokenTable(none.board)->rowCount(), 0);
     EXPECT_FALSE(none.nextpage->isEnabled());
     EXPECT_FALSE(none.prevpage->isEnabled());
     EXPECT_TRUE(world.dialogs.messages.empty());
@@ -125,7 +166,7 @@ TEST(TableView, EmptyWithoutALeagueAndAfterABrokenFile)
     UnicodeTextFile::writeLines(world.league("Premier.rec"), {"T1", "1"});
     Table broken(world.services, {CompetitionMode::League, "Premier"});
     EXPECT_EQ(broken.Label1->text(), "Tarnwick Current League Standings");
-    EXPECT_EQ(broken.board->label(1, 1)->text(), QString());
+    EXPECT_EQ(broken.board->text(1, 1), QString());
     ASSERT_EQ(world.dialogs.messages.size(), 1u);
     EXPECT_TRUE(world.dialogs.messages[0].text.contains(world.league("Premier.rec")));
 }
@@ -141,12 +182,15 @@ TEST(TopScorersView, SortedFromTheFolderOfTheMode)
     EXPECT_EQ(slotTexts(*view.board, 0, 4), (QStringList{"Rank", "Player", "Team", "Goals"}));
     EXPECT_EQ(slotTexts(*view.board, 1, 4), (QStringList{"1", "B", "Tigers", "5"}));
     EXPECT_EQ(slotTexts(*view.board, 3, 4), (QStringList{"3", "A", "Lions", "2"}));
-    EXPECT_FALSE(view.board->marker(4)->isEnabled());
+    EXPECT_FALSE(view.board->slotFilled(4));
+    EXPECT_EQ(spokenRow(view.board, 0), slotTexts(*view.board, 1, 4));
+    EXPECT_EQ(spokenHeaders(view.board, 2), (QStringList{"Rank", "Player", "Team", "Goals"}));
+    EXPECT_EQ(spokenTable(view.board)->rowCount(), 3);
     EXPECT_FALSE(view.nextpage->isEnabled());
 
     TopScorers friendly(world.services, {CompetitionMode::Friendly, "N/A"});
     EXPECT_EQ(friendly.Label1->text(), "N/A Goal Scorers");
-    EXPECT_EQ(friendly.board->label(1, 1)->text(), QString());
+    EXPECT_EQ(friendly.board->text(1, 1), QString());
 }
 
 TEST(LegResultsView, ListsTheFileAndSavesItsPage)
