@@ -240,21 +240,73 @@ TEST(KnockChartsView, ShowsTheSlotsOfItsSize)
     EXPECT_EQ(view.windowTitle(), "Tarnwick Knock Out Table");
     EXPECT_EQ(view.Label1->text(), "Cup Table");
     const QStringList shown{"A", "B", "B", "C", "D", "Winner 2", "Winner 3"};
+    // A screen reader hears each slot's text, then where it stands.
+    const QStringList where{"Semi-final, match 1", "Semi-final, match 1", "Final",
+                            "Semi-final, match 2", "Semi-final, match 2", "Final",
+                            "Winner of the final"};
     for (int slot = 0; slot < 31; ++slot) {
         SCOPED_TRACE(slot);
-        EXPECT_EQ(view.team(slot)->isVisibleTo(&view), slot < 7);
+        // The slots of a larger bracket are not there at all, so nothing empty is announced.
+        ASSERT_EQ(view.team(slot) != nullptr, slot < 7);
         if (slot < 7) {
+            EXPECT_TRUE(view.team(slot)->isVisibleTo(&view));
             EXPECT_EQ(view.team(slot)->text(), shown.at(slot));
             EXPECT_EQ(accessibleName(view.team(slot)), shown.at(slot));
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(view.team(slot))
+                          ->text(QAccessible::Description),
+                      where.at(slot));
         }
     }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view.team(0)->parentWidget())->childCount(), 7);
 
     UnicodeTextFile::writeLines(world.tourney("Cup.trn"), {"3", "Cup", "4", "A", "B"});
     KnockCharts broken(world.services, {CompetitionMode::KnockOut, "Cup"});
     EXPECT_EQ(broken.Label1->text(), "Knock Out Table");
-    EXPECT_FALSE(broken.team(0)->isVisibleTo(&broken));
+    EXPECT_EQ(broken.team(0), nullptr);
     ASSERT_EQ(world.dialogs.messages.size(), 1u);
     EXPECT_TRUE(world.dialogs.messages[0].text.contains(world.tourney("Cup.trn")));
+}
+
+// Each round is named by the teams it has left, each match by its number in the file.
+TEST(KnockChartsView, EverySlotSaysItsRoundAndMatch)
+{
+    struct Case {
+        int teams, slot;
+        const char* where;
+    };
+    const Case cases[] = {
+        {2, 0, "Final"},
+        {2, 1, "Final"},
+        {2, 2, "Winner of the final"},
+        {8, 0, "Quarter-final, match 1"},
+        {8, 8, "Quarter-final, match 3"},
+        {8, 9, "Semi-final, match 6"},
+        {8, 14, "Winner of the final"},
+        {16, 26, "Round of 16, match 8"},
+        {16, 9, "Quarter-final, match 10"},
+        {16, 28, "Semi-final, match 14"},
+        {16, 29, "Final"},
+        {16, 30, "Winner of the final"},
+    };
+    ViewWorld world;
+    for (const int teams : {2, 8, 16}) {
+        KnockOutFile file{"Cup", teams, {}, {}};
+        for (int i = 0; i < teams; ++i)
+            file.teams << QStringLiteral("T%1").arg(i + 1);
+        for (int k = 1; k < teams; ++k)
+            file.fixtures << FixtureRecord{"NP", "H", "A", QStringLiteral("Winner %1").arg(k)};
+        file.write(world.tourney(QStringLiteral("Cup%1.trn").arg(teams)));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 teams, slot %2").arg(c.teams).arg(c.slot).toStdString());
+        KnockCharts view(world.services,
+                         {CompetitionMode::KnockOut, QStringLiteral("Cup%1").arg(c.teams)});
+        ASSERT_NE(view.team(c.slot), nullptr);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(view.team(c.slot))
+                      ->text(QAccessible::Description),
+                  QString::fromLatin1(c.where));
+        EXPECT_EQ(view.team(2 * c.teams - 1), nullptr);
+    }
 }
 
 // Opened from the menu each view is built afresh, so it shows the files of that moment, and
