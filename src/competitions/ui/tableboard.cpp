@@ -257,6 +257,8 @@ PagedTable::PagedTable(const QString& caption, const QString& heading, const QSt
 void PagedTable::setRows(const QList<QStringList>& rows)
 {
     m_rows = rows;
+    // The heading, set by now, names the table for a screen reader.
+    board->setAccessibleName(Label1->text());
     m_pages = RowPages(static_cast<int>(rows.size()));
     board->reserveWidths(rows);
     showPage();

@@ -74,7 +74,8 @@ public:
 protected:
     PagedTable(const QString& caption, const QString& heading, const QStringList& headers,
                const QList<int>& leftAligned, QWidget* parent);
-    // The rows in table order, each its column texts; shows the first page.
+    // The rows in table order, each its column texts; shows the first page. Set the heading
+    // first: it names the table.
     void setRows(const QList<QStringList>& rows);
 
 private:

@@ -49,6 +49,8 @@ void StadEditor::buildControls()
     List1 = new QListWidget(left);
     List1->setMinimumHeight(List1->fontMetrics().height() * 8);
     Label1->setBuddy(List1);
+    // An item view does not take its name from the label that points at it.
+    List1->setAccessibleName(tr("Stadiums"));
     List2 = new QListWidget(left);
     List3 = new QListWidget(left);
     List4 = new QListWidget(left);

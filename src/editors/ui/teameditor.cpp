@@ -138,6 +138,8 @@ QWidget* TeamEditor::buildPlayerGroup(bool remove)
         List1 = new QListWidget(frame);
         List1->setMinimumHeight(List1->fontMetrics().height() * 8);
         title->setBuddy(List1);
+        // An item view does not take its name from the label that points at it.
+        List1->setAccessibleName(tr("Players"));
         List2 = new QListWidget(frame);
         List3 = new QListWidget(frame);
         List2->hide();

@@ -3,6 +3,7 @@
 #include "competitions/ui/table.h"
 #include "competitions/ui/topscorers.h"
 #include "fakes/fakes.h"
+#include "fakes/keys.h"
 #include "fakes/modal.h"
 #include "shell/data/unicodetextfile.h"
 #include "shell/ui/opening.h"
@@ -223,6 +224,53 @@ TEST(LegResultsView, ListsTheFileAndSavesItsPage)
     LegResults friendly(world.services, {CompetitionMode::Friendly, "Premier"});
     EXPECT_EQ(friendly.List1->count(), 0);
     EXPECT_FALSE(friendly.Command2->isEnabled());
+}
+
+// A name from the data is shown as it stands: '&' is no access key of the heading.
+TEST(LegResultsView, AnAmpersandInTheNameIsShownAndNamesTheList)
+{
+    ViewWorld world;
+    LegResults view(world.services, {CompetitionMode::League, "Rook & Raven Cup"});
+    EXPECT_EQ(view.Label1->text(), "Rook & Raven Cup Results");
+    // As a buddy it would show "Rook  Raven Cup Results", "& " taken for an access key.
+    EXPECT_EQ(view.Label1->buddy(), nullptr);
+    EXPECT_EQ(accessibleName(view.Label1), "Rook & Raven Cup Results");
+    EXPECT_EQ(accessibleName(view.List1), "Rook & Raven Cup Results");
+}
+
+// The table takes the focus first, Tab leaves it for the buttons, Enter presses the focused
+// button and only that one, and Escape closes from anywhere.
+TEST(CompetitionViews, WorkFromTheKeyboardAlone)
+{
+    ViewWorld world;
+    world.writeLeague(16);
+    {
+        Table table(world.services, {CompetitionMode::League, "Premier"});
+        ASSERT_TRUE(test::focusOn(table.board));
+        test::typeKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), table.nextpage);
+        test::typeKey(Qt::Key_Return);
+        EXPECT_EQ(table.board->text(1, 1), "T1");
+        ASSERT_TRUE(test::focusOn(table.board));
+        test::typeKey(Qt::Key_Down);
+        test::typeKey(Qt::Key_Return);
+        EXPECT_EQ(table.board->text(1, 1), "T1");
+        EXPECT_TRUE(table.isVisible());
+        test::typeKey(Qt::Key_Escape);
+        EXPECT_FALSE(table.isVisible());
+    }
+    const ResultBlock block{"Match 1:", "Lions 2 vs Tigers 1", "Venue: Oak Park, Tarnwick",
+                            "Total Attendence: 9000 (75%)", "Winner: Lions"};
+    ResultsFile{{block}}.write(world.league("Premier.lrs"));
+    LegResults results(world.services, {CompetitionMode::League, "Premier"});
+    ASSERT_TRUE(test::focusOn(results.List1));
+    test::typeKey(Qt::Key_Return);
+    EXPECT_TRUE(world.dialogs.saveRequests.empty());
+    ASSERT_TRUE(test::focusOn(results.Command2));
+    test::typeKey(Qt::Key_Return);
+    EXPECT_EQ(world.dialogs.saveRequests.size(), 1u);
+    test::typeKey(Qt::Key_Escape);
+    EXPECT_FALSE(results.isVisible());
 }
 
 TEST(KnockChartsView, ShowsTheSlotsOfItsSize)
