@@ -225,5 +225,88 @@ TEST(EveryWindow, EveryListHasAName)
     EXPECT_GE(lists, 14);
 }
 
+// A text the window draws: where, what it says, and how to change it (to draw the window
+// without it).
+struct TextArea {
+    QRect area;
+    QString text;
+    std::function<void(const QString&)> setText;
+};
+
+// Each label, button, box and list entry or table cell the window shows enabled (a disabled
+// control need not stand out).
+QList<TextArea> textAreas(QWidget& window)
+{
+    QList<TextArea> areas;
+    const auto add = [&](QWidget* w, const QRect& rect, const QString& text,
+                         std::function<void(const QString&)> setText) {
+        if (text.trimmed().isEmpty() || !w->isVisibleTo(&window) || !w->isEnabled())
+            return;
+        areas.append({QRect(w->mapTo(&window, rect.topLeft()), rect.size()), text, setText});
+    };
+    for (QLabel* l : window.findChildren<QLabel*>())
+        if (l->pixmap().isNull())
+            add(l, l->rect(), l->text(), [l](const QString& t) { l->setText(t); });
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        add(b, b->rect(), b->text(), [b](const QString& t) { b->setText(t); });
+    for (QLineEdit* e : window.findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(e->parentWidget()))
+            add(e, e->rect(), e->text(), [e](const QString& t) { e->setText(t); });
+    for (QComboBox* c : window.findChildren<QComboBox*>())
+        add(c, c->rect(), c->currentText(),
+            [c](const QString& t) { c->setItemText(c->currentIndex(), t); });
+    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+        if (qobject_cast<QComboBox*>(view->parentWidget()))
+            continue;
+        QAbstractItemModel* model = view->model();
+        if (auto* header = qobject_cast<QHeaderView*>(view)) {
+            for (int c = 0; c < header->count(); ++c)
+                add(header,
+                    QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c),
+                          header->height()),
+                    model->headerData(c, header->orientation()).toString(),
+                    [model, c, header](const QString& t) {
+                        model->setHeaderData(c, header->orientation(), t);
+                    });
+            continue;
+        }
+        for (int r = 0; r < model->rowCount(view->rootIndex()); ++r)
+            for (int c = 0; c < model->columnCount(view->rootIndex()); ++c) {
+                const QPersistentModelIndex index = model->index(r, c, view->rootIndex());
+                const QRect cell = view->visualRect(index).intersected(view->viewport()->rect());
+                if (!cell.isEmpty())
+                    add(view->viewport(), cell, index.data().toString(),
+                        [model, index](const QString& t) { model->setData(index, t); });
+            }
+    }
+    return areas;
+}
+
+// Every text reads at 4.5:1 at least, measured on what the window draws: a selected entry, a
+// knock-out placeholder on the final's gold and a table's header as much as a caption.
+TEST(EveryWindow, EveryTextReadsAtFourAndAHalfToOne)
+{
+    ProgramWorld world;
+    int texts = 0;
+    visitEveryWindow(world, [&texts](const QString& name, QWidget& window) {
+        const QImage shown = test::renderedLarge(window);
+        for (const TextArea& t : textAreas(window)) {
+            // Drawn again at once, before the window lays itself out for the changed text.
+            t.setText(QString());
+            const QImage bare = test::renderedLarge(window, t.area);
+            t.setText(t.text);
+            const std::optional<test::DrawnColours> drawn = test::drawnText(shown, bare, t.area);
+            if (!drawn)
+                continue;
+            ++texts;
+            EXPECT_GE(drawn->contrast(), 4.5)
+                << name.toStdString() << ": \"" << t.text.toStdString() << "\" in "
+                << drawn->text.name().toStdString() << " on "
+                << drawn->background.name().toStdString();
+        }
+    });
+    EXPECT_GT(texts, 300);
+}
+
 } // namespace
 } // namespace tarnwick

@@ -139,7 +139,7 @@ private:
         // A match not yet decided reads quieter than a team; the champion's slot stands out.
         const bool waiting = placeholderMatch(text).has_value();
         const QString fill = champion ? QStringLiteral("#f3dc8c") : QStringLiteral("#dfe8f4");
-        const QString ink = waiting ? QStringLiteral("#6b7785") : QStringLiteral("#14243a");
+        const QString ink = waiting ? QStringLiteral("#4f5a68") : QStringLiteral("#14243a");
         return QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid #7d93b2; "
                               "border-radius: 3px; %3}")
             .arg(fill, ink, waiting ? QStringLiteral("font-style: italic; ") : QString());
