@@ -10,6 +10,7 @@
 #include "editors/ui/teameditor.h"
 #include "fakes/accessible.h"
 #include "fakes/fakes.h"
+#include "fakes/keys.h"
 #include "match/ui/main.h"
 #include "shell/data/defaultworld.h"
 #include "shell/ui/opening.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 
@@ -223,6 +225,29 @@ TEST(EveryWindow, EveryListHasAName)
         }
     });
     EXPECT_GE(lists, 14);
+}
+
+// Enter presses the focused button, whichever window it is in. The buttons are cut from what
+// they do, so that each press only counts.
+TEST(EveryWindow, EnterPressesTheFocusedButton)
+{
+    ProgramWorld world;
+    int buttons = 0;
+    visitEveryWindow(world, [&buttons](const QString& name, QWidget& window) {
+        for (QPushButton* b : window.findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(&window) || !b->isEnabled())
+                continue;
+            ++buttons;
+            QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+            int presses = 0;
+            QObject::connect(b, &QAbstractButton::clicked, [&presses] { ++presses; });
+            ASSERT_TRUE(test::focusOn(b)) << name.toStdString();
+            test::typeKey(Qt::Key_Return);
+            EXPECT_EQ(presses, 1) << name.toStdString() << ": " << b->text().toStdString() << " "
+                                  << b->accessibleName().toStdString();
+        }
+    });
+    EXPECT_GT(buttons, 40);
 }
 
 // A text the window draws: where, what it says, and how to change it (to draw the window
