@@ -6,6 +6,13 @@
 
 namespace tarnwick {
 
+namespace {
+
+// Darker than 4.5:1 needs: the style lays a faint light mark over the focused row.
+const QColor kSelectionColour(0x1f, 0x5f, 0x9e);
+
+} // namespace
+
 QPalette programPalette(QPalette base)
 {
     // A window that is not active keeps its selection readable too.

@@ -96,6 +96,9 @@ QStringList spokenHeaders(QWidget* table, int row)
         const QList<QAccessibleInterface*> cells =
             t->cellAt(row, c)->tableCellInterface()->columnHeaderCells();
         headers << (cells.size() == 1 ? cells[0]->text(QAccessible::Name) : QString());
+        // Qt hands these out new each time and keeps none of them.
+        for (QAccessibleInterface* cell : cells)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
     }
     return headers;
 }
