@@ -1,5 +1,6 @@
+#include "platform/qt/programlook.h"
+
 #include <QApplication>
-#include <QStyleFactory>
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(assets);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The look the program starts with, so that colours are tested as the user sees them.
+    tarnwick::applyProgramLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

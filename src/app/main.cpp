@@ -1,4 +1,5 @@
 #include "platform/programinfo.h"
+#include "platform/qt/programlook.h"
 #include "platform/qt/qtclock.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtsound.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QStyleFactory>
 
 int main(int argc, char* argv[])
 {
@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     // The pictures live in the UI library, a static library: its resources need an explicit start.
     Q_INIT_RESOURCE(assets);
     QApplication::setApplicationName(tarnwick::ProgramInfo::title());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    tarnwick::applyProgramLook();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
 
     tarnwick::QtDialogs dialogs;

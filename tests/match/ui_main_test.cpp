@@ -1,5 +1,6 @@
 #include "fakes/accessible.h"
 #include "fakes/fakes.h"
+#include "fakes/keys.h"
 #include "match/ui/main.h"
 #include "match/ui/pitchview.h"
 #include "match/ui/shootoutpanel.h"
@@ -124,6 +125,43 @@ TEST_F(MainWindow, EveryWayOutAsksAndOnlyYesClosesAndStopsTheMatch)
             EXPECT_EQ(message.style, MessageStyle::YesNo);
         }
     }
+}
+
+// Enter presses the focused button, as in every dialog; Enter in a list presses none, so it
+// neither starts a period nor leaves the match.
+TEST_F(MainWindow, EnterPressesTheFocusedButtonOnly)
+{
+    Main main(world.services, matchSetup(), books);
+    const auto enterInTheList = [&main] {
+        ASSERT_TRUE(test::focusOn(main.List1[0]));
+        test::typeKey(Qt::Key_Return);
+        test::typeKey(Qt::Key_Enter);
+    };
+    enterInTheList();
+    EXPECT_FALSE(main.Timer1->isActive());
+
+    ASSERT_TRUE(test::focusOn(main.halftime));
+    test::typeKey(Qt::Key_Return);
+    EXPECT_TRUE(main.Timer1->isActive());
+    ASSERT_TRUE(test::focusOn(main.ComSave));
+    test::typeKey(Qt::Key_Return);
+    EXPECT_EQ(world.dialogs.saveRequests.size(), 1u);
+    enterInTheList();
+    EXPECT_EQ(world.dialogs.saveRequests.size(), 1u);
+    EXPECT_TRUE(world.dialogs.messages.empty());
+    EXPECT_TRUE(main.isVisible());
+
+    // Exit still asks first.
+    world.dialogs.answers = {Answer::No, Answer::Yes};
+    ASSERT_TRUE(test::focusOn(main.Command1));
+    test::typeKey(Qt::Key_Return);
+    ASSERT_EQ(world.dialogs.texts(), QStringList{"Do you really want to exit?"});
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(main.engine().alive());
+    test::typeKey(Qt::Key_Enter);
+    EXPECT_EQ(world.dialogs.messages.size(), 2u);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_FALSE(main.engine().alive());
 }
 
 TEST_F(MainWindow, OptionButtonsSwitchTheListAndTheSaveCaption)

@@ -4,6 +4,7 @@
 #include "competitions/ui/viewheading.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
+#include "platform/qt/enterkey.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,21 +25,56 @@ constexpr int kMargin = 240;
 // stretch the chart off the screen.
 constexpr int kWidestText = 36;
 
+// The round a match of a bracket of `teams` belongs to, named by how many teams it has left.
+QString roundName(int teams, int match)
+{
+    int left = teams;
+    for (int first = 1, count = teams / 2; count > 0; first += count, count /= 2, left /= 2)
+        if (match < first + count)
+            break;
+    switch (left) {
+    case 2:
+        return KnockCharts::tr("Final");
+    case 4:
+        return KnockCharts::tr("Semi-final");
+    case 8:
+        return KnockCharts::tr("Quarter-final");
+    default:
+        return KnockCharts::tr("Round of %1").arg(left);
+    }
+}
+
+// Where each shown slot stands, for a screen reader: the round and match of the team it holds,
+// and for the last slot the winner of the final. A match number is the one the play dialog and
+// the "Winner n" placeholders use.
+std::array<QString, kBracketSlots> slotDescriptions(int teams)
+{
+    std::array<QString, kBracketSlots> descriptions;
+    const QList<BracketTriple> layout = BracketSlotLayout(teams);
+    for (int k = 0; k < layout.size(); ++k) {
+        const int match = k + 1;
+        const QString round = roundName(teams, match);
+        const QString where =
+            match == layout.size() ? round : KnockCharts::tr("%1, match %2").arg(round).arg(match);
+        const BracketTriple& t = layout.at(k);
+        descriptions[static_cast<std::size_t>(t.teamA)] = where;
+        descriptions[static_cast<std::size_t>(t.teamB)] = where;
+        if (match == layout.size())
+            descriptions[static_cast<std::size_t>(t.winner)] =
+                KnockCharts::tr("Winner of the final");
+    }
+    return descriptions;
+}
+
 } // namespace
 
 // Draws the slots at their fixed places, scaled so that the texts fit and to fill the room it
-// is given; each slot is a label, so a screen reader reads the bracket slot by slot.
+// is given; each shown slot is a label, so a screen reader reads the bracket slot by slot. The
+// slots a smaller bracket leaves out are no labels at all, so nothing empty is announced.
 class BracketView : public QWidget {
 public:
     explicit BracketView(QWidget* parent) : QWidget(parent)
     {
-        for (int i = 0; i < kBracketSlots; ++i) {
-            auto* label = new QLabel(this);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(Qt::AlignCenter);
-            label->hide();
-            m_slots[static_cast<std::size_t>(i)] = label;
-        }
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
 
@@ -50,16 +86,25 @@ public:
     void setChart(const BracketChart& chart, int finalWinner)
     {
         const QFontMetrics fm(font());
+        const std::array<QString, kBracketSlots> descriptions =
+            slotDescriptions((chart.shownCount() + 1) / 2);
         int widest = 0;
         m_units = QRect();
         for (int i = 0; i < kBracketSlots; ++i) {
-            QLabel* label = m_slots[static_cast<std::size_t>(i)];
+            QLabel*& label = m_slots[static_cast<std::size_t>(i)];
+            delete label;
+            label = nullptr;
             const auto& text = chart.texts[static_cast<std::size_t>(i)];
-            label->setVisible(text.has_value());
             if (!text)
                 continue;
-            label->setText(*text);
+            label = new QLabel(*text, this);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignCenter);
+            // The tip shows a text cut at the slot's edge; a screen reader hears the text as the
+            // name and the slot's place as the description.
             label->setToolTip(*text);
+            label->setAccessibleDescription(descriptions[static_cast<std::size_t>(i)]);
+            label->show();
             label->setStyleSheet(slotStyle(*text, i == finalWinner));
             widest = std::max(widest, fm.horizontalAdvance(*text));
             m_units = m_units.united(bracketSlotRect(i));
@@ -95,7 +140,7 @@ private:
         // A match not yet decided reads quieter than a team; the champion's slot stands out.
         const bool waiting = placeholderMatch(text).has_value();
         const QString fill = champion ? QStringLiteral("#f3dc8c") : QStringLiteral("#dfe8f4");
-        const QString ink = waiting ? QStringLiteral("#6b7785") : QStringLiteral("#14243a");
+        const QString ink = waiting ? QStringLiteral("#4f5a68") : QStringLiteral("#14243a");
         return QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid #7d93b2; "
                               "border-radius: 3px; %3}")
             .arg(fill, ink, waiting ? QStringLiteral("font-style: italic; ") : QString());
@@ -113,7 +158,8 @@ private:
                             int(std::lround(top + r.top() * scale)));
             const QPoint br(int(std::lround(left + (r.left() + r.width()) * scale)),
                             int(std::lround(top + (r.top() + r.height()) * scale)));
-            m_slots[static_cast<std::size_t>(i)]->setGeometry(QRect(tl, br - QPoint(1, 1)));
+            if (QLabel* label = m_slots[static_cast<std::size_t>(i)])
+                label->setGeometry(QRect(tl, br - QPoint(1, 1)));
         }
     }
 
@@ -126,6 +172,7 @@ KnockCharts::KnockCharts(Services& services, const CompetitionState& competition
     : QDialog(parent), m_services(services), m_competition(competition)
 {
     setWindowTitle(tr("Tarnwick Knock Out Table"));
+    pressOnlyFocusedButtonOnEnter(this);
     Label1 = viewHeading(kBracketHeading, this);
     m_view = new BracketView(this);
     Command3 = new QPushButton(tr("Close"), this);

@@ -24,7 +24,7 @@ public:
 
     void Command3_Click();
 
-    // The label of bracket slot 0..30 (box and text in one); hidden unless the chart shows it.
+    // The label of bracket slot 0..30 (box and text in one); null unless the chart shows it.
     QLabel* team(int slot) const;
 
     QLabel* Label1 = nullptr;        // heading

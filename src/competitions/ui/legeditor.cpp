@@ -1,5 +1,7 @@
 #include "competitions/ui/legeditor.h"
 
+#include "platform/qt/enterkey.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -103,6 +105,8 @@ LegEditor::LegEditor(Services& services, QWidget* parent)
 {
     setWindowTitle(tr("Tarnwick Championship Editor"));
     buildControls();
+    // Enter in the name box must not move a team or delete a championship by surprise.
+    pressOnlyFocusedButtonOnEnter(this);
     Form_Load();
 }
 
@@ -122,6 +126,8 @@ QFrame* LegEditor::buildPanel(int i)
     auto* poolCaption = new QLabel(tr("Select Teams:"), frame);
     List1[i] = new QListWidget(frame);
     List2[i] = new QListWidget(frame);
+    // An item view does not take its name from the label that points at it.
+    List1[i]->setAccessibleName(tr("Select Teams"));
     List2[i]->setAccessibleName(league ? tr("Teams in the League") : tr("Teams in the Knock Out"));
     poolCaption->setBuddy(List1[i]);
     for (QListWidget* list : {List1[i], List2[i]}) {
@@ -171,7 +177,8 @@ QFrame* LegEditor::buildPanel(int i)
         awayCaption->setBuddy(Combo2);
         form->addRow(homeCaption, Combo1);
         form->addRow(awayCaption, Combo2);
-        Command5 = new QPushButton(tr("&Add &Fixture"), frame);
+        // Alt+A is Auto Fixtures.
+        Command5 = new QPushButton(tr("Add &Fixture"), frame);
         form->addRow(QString(), Command5);
     } else {
         m_sizeCaption = new QLabel(tr("Total number of teams:"), frame);
@@ -199,6 +206,7 @@ QFrame* LegEditor::buildPanel(int i)
                                  QStringLiteral("Match 000: Harrowgate Ath v Dunmere United MM")),
                              listHeight);
     fixturesCaption->setBuddy(List3[i]);
+    List3[i]->setAccessibleName(tr("Fixtures"));
     m_matchCaptions[i] = new QLabel(
         league ? tr("Total matches in the League:") : tr("Total number of matches:"), frame);
     Label12[i] = boldLabel(QStringLiteral("0"), frame);

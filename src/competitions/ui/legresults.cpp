@@ -6,6 +6,7 @@
 #include "match/engine/reportpage.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
+#include "platform/qt/enterkey.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,10 +20,9 @@ LegResults::LegResults(Services& services, const CompetitionState& competition, 
     : QDialog(parent), m_services(services), m_competition(competition)
 {
     setWindowTitle(tr("Tarnwick League/Tournament Results"));
+    pressOnlyFocusedButtonOnEnter(this);
     Label1 = viewHeading(tr("Tarnwick League Results"), this);
     List1 = new QListWidget(this);
-    // The heading names the list for a screen reader.
-    Label1->setBuddy(List1);
     List1->setMinimumSize(List1->fontMetrics().averageCharWidth() * 48,
                           List1->fontMetrics().height() * 18);
 
@@ -50,6 +50,9 @@ LegResults::LegResults(Services& services, const CompetitionState& competition, 
 void LegResults::Form_Load()
 {
     Label1->setText(resultsHeading(m_competition.name));
+    // The heading names the list for a screen reader. It is no buddy of the list: a buddy's
+    // text takes '&' as an access key, and the competition's name may hold one.
+    List1->setAccessibleName(Label1->text());
     try {
         completeInterruptedResults(m_services.programFolder, m_competition.mode);
         m_lines = readResultLines(m_services.programFolder, m_competition);

@@ -1,12 +1,16 @@
 #include "competitions/ui/tableboard.h"
 
 #include "competitions/ui/viewheading.h"
+#include "platform/qt/enterkey.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -22,63 +26,106 @@ constexpr int kHeaderGap = 4;
 const QColor kBoard(0xfb, 0xfc, 0xfd);
 const QColor kHeader(0x2f, 0x4a, 0x6d);
 const QColor kBar(0xc9, 0xdc, 0xf2);
+const QColor kRule(0xe3, 0xe8, 0xee);
 
-// Catches the mouse over one display slot; disabled while the slot is blank, and a disabled
-// widget gets no mouse events, so the bar never moves onto a blank slot by itself.
-class MarkerStrip : public QWidget {
+// The header row: the column names in white on a dark band, with a strip of the board between
+// the band and the first slot.
+class BoardHeader : public QHeaderView {
 public:
-    MarkerStrip(int slot, TableBoard* board) : QWidget(board), m_slot(slot), m_board(board)
+    BoardHeader(const QList<Qt::Alignment>& alignments, QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent), m_alignments(alignments)
     {
-        setMouseTracking(true);
+        setSectionResizeMode(QHeaderView::Fixed);
+        setSectionsClickable(false);
+        setHighlightSections(false);
+    }
+
+    void setBandHeight(int height)
+    {
+        m_band = height;
+        updateGeometry();
+    }
+    QSize sizeHint() const override
+    {
+        return {QHeaderView::sizeHint().width(), m_band + kHeaderGap};
     }
 
 protected:
-    void mouseMoveEvent(QMouseEvent*) override { emit m_board->markerMoved(m_slot); }
+    void paintSection(QPainter* p, const QRect& rect, int logicalIndex) const override
+    {
+        const QRect band(rect.left(), rect.top(), rect.width(), m_band);
+        p->save();
+        p->fillRect(rect, kBoard);
+        p->fillRect(band, kHeader);
+        p->setPen(Qt::white);
+        p->drawText(band.adjusted(kPadX, 0, -kPadX, 0),
+                    static_cast<int>(m_alignments.value(logicalIndex, Qt::AlignCenter)),
+                    model()->headerData(logicalIndex, orientation()).toString());
+        p->restore();
+    }
 
 private:
-    int m_slot;
-    TableBoard* m_board;
+    QList<Qt::Alignment> m_alignments;
+    int m_band = 0;
+};
+
+// Cells keep the board's padding at each side of their text.
+class PaddedCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        // The style leaves its own margin inside the rectangle, and one pixel spare keeps the
+        // widest text from being cut short.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget);
+        const int inset = std::max(0, kPadX - margin - 2);
+        QStyleOptionViewItem padded = option;
+        padded.rect.adjust(inset, 0, -inset, 0);
+        QStyledItemDelegate::paint(p, padded, index);
+    }
 };
 
 } // namespace
 
 TableBoard::TableBoard(const QStringList& headers, const QList<int>& leftAligned, QWidget* parent)
-    : QWidget(parent)
+    : QTableWidget(0, static_cast<int>(headers.size()), parent)
 {
-    // The bar first, so the row labels lie above it and the strips above them.
-    m_shape = new QWidget(this);
-    m_shape->setAutoFillBackground(true);
-    QPalette bar = m_shape->palette();
-    bar.setColor(QPalette::Window, kBar);
-    m_shape->setPalette(bar);
-
+    for (int c = 0; c < headers.size(); ++c)
+        m_alignments << ((leftAligned.contains(c) ? Qt::AlignLeft : Qt::AlignHCenter) |
+                         Qt::AlignVCenter);
     QFont bold = font();
     bold.setBold(true);
-    for (int c = 0; c < headers.size(); ++c) {
-        std::array<QLabel*, RowsPerPage + 1> column{};
-        const Qt::Alignment align =
-            (leftAligned.contains(c) ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
-        for (int i = 0; i <= RowsPerPage; ++i) {
-            auto* label = new QLabel(i == 0 ? headers.at(c) : QString(), this);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(align);
-            if (i == 0) {
-                label->setFont(bold);
-                label->setStyleSheet(QStringLiteral("color: white;"));
-            } else {
-                // A cell reads as its value, with its column to say what the value is.
-                label->setAccessibleDescription(headers.at(c));
-            }
-            column[static_cast<std::size_t>(i)] = label;
-        }
-        m_labels.push_back(column);
-        m_widths << QFontMetrics(bold).horizontalAdvance(headers.at(c));
-    }
-    for (int i = 1; i <= RowsPerPage; ++i) {
-        m_markers[static_cast<std::size_t>(i)] = new MarkerStrip(i, this);
-        m_markers[static_cast<std::size_t>(i)]->setEnabled(false);
-    }
+    auto* header = new BoardHeader(m_alignments, this);
+    header->setFont(bold);
+    setHorizontalHeader(header);
+    setHorizontalHeaderLabels(headers);
+    verticalHeader()->hide();
+    setItemDelegate(new PaddedCells(this));
+
+    setFrameShape(QFrame::NoFrame);
+    setShowGrid(false);
+    setWordWrap(false);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the page buttons; the arrows walk its cells.
+    setTabKeyNavigation(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setMouseTracking(true);
+    QPalette board = palette();
+    board.setColor(QPalette::Base, kBoard);
+    setPalette(board);
+
     m_rowHeight = QFontMetrics(bold).height() + 2 * kPadY;
+    header->setBandHeight(m_rowHeight);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(m_rowHeight);
+    for (const QString& h : headers)
+        m_widths << QFontMetrics(bold).horizontalAdvance(h);
     place();
 }
 
@@ -91,14 +138,20 @@ void TableBoard::reserveWidths(const QList<QStringList>& rows)
     place();
 }
 
-void TableBoard::setSlot(int slot, const QStringList& texts)
+void TableBoard::showRows(const QList<QStringList>& rows)
 {
-    if (slot < 1 || slot > RowsPerPage)
-        return;
-    for (std::size_t c = 0; c < m_labels.size(); ++c)
-        m_labels[c][static_cast<std::size_t>(slot)]->setText(
-            c < static_cast<std::size_t>(texts.size()) ? texts.at(static_cast<int>(c)) : QString());
-    m_markers[static_cast<std::size_t>(slot)]->setEnabled(!texts.isEmpty());
+    const int count = std::min<int>(static_cast<int>(rows.size()), RowsPerPage);
+    setRowCount(0);
+    setRowCount(count);
+    for (int r = 0; r < count; ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            auto* cell = new QTableWidgetItem(rows.at(r).value(c));
+            cell->setFlags(Qt::ItemIsEnabled);
+            cell->setTextAlignment(m_alignments.at(c));
+            setItem(r, c, cell);
+        }
+    }
+    viewport()->update();
 }
 
 void TableBoard::moveHighlight(int slot)
@@ -106,51 +159,61 @@ void TableBoard::moveHighlight(int slot)
     if (slot < 1 || slot > RowsPerPage)
         return;
     m_highlight = slot;
-    m_shape->move(0, rowTop(slot));
+    viewport()->update();
 }
 
-QLabel* TableBoard::label(int column, int index) const
+QString TableBoard::text(int column, int index) const
 {
-    if (column < 0 || column >= static_cast<int>(m_labels.size()) || index < 0 ||
-        index > RowsPerPage)
-        return nullptr;
-    return m_labels[static_cast<std::size_t>(column)][static_cast<std::size_t>(index)];
+    if (column < 0 || column >= columnCount() || index < 0 || index > RowsPerPage)
+        return {};
+    if (index == 0)
+        return model()->headerData(column, Qt::Horizontal).toString();
+    const QTableWidgetItem* cell = item(index - 1, column);
+    return cell ? cell->text() : QString();
 }
 
-QWidget* TableBoard::marker(int slot) const
+bool TableBoard::slotFilled(int slot) const
 {
-    return slot >= 1 && slot <= RowsPerPage ? m_markers[static_cast<std::size_t>(slot)] : nullptr;
+    return slot >= 1 && slot <= std::min(rowCount(), RowsPerPage);
 }
 
-int TableBoard::rowTop(int index) const
+QRect TableBoard::slotRect(int slot) const
 {
-    return index == 0 ? 0 : m_rowHeight + kHeaderGap + (index - 1) * m_rowHeight;
+    return {0, (slot - 1) * m_rowHeight, viewport()->width(), m_rowHeight};
 }
 
 void TableBoard::place()
 {
-    int x = 0;
-    for (std::size_t c = 0; c < m_labels.size(); ++c) {
-        const int w = m_widths[static_cast<int>(c)] + 2 * kPadX;
-        for (int i = 0; i <= RowsPerPage; ++i)
-            m_labels[c][static_cast<std::size_t>(i)]->setGeometry(x + kPadX, rowTop(i),
-                                                                  w - 2 * kPadX, m_rowHeight);
-        x += w;
+    int width = 0;
+    for (int c = 0; c < m_widths.size(); ++c) {
+        setColumnWidth(c, m_widths[c] + 2 * kPadX);
+        width += m_widths[c] + 2 * kPadX;
     }
-    for (int i = 1; i <= RowsPerPage; ++i)
-        m_markers[static_cast<std::size_t>(i)]->setGeometry(0, rowTop(i), x, m_rowHeight);
-    m_shape->setGeometry(0, rowTop(m_highlight), x, m_rowHeight);
-    setFixedSize(x, rowTop(RowsPerPage + 1));
+    setFixedSize(width, horizontalHeader()->sizeHint().height() + RowsPerPage * m_rowHeight);
 }
 
-void TableBoard::paintEvent(QPaintEvent*)
+void TableBoard::paintEvent(QPaintEvent* event)
 {
-    QPainter p(this);
-    p.fillRect(rect(), kBoard);
-    p.fillRect(QRect(0, 0, width(), m_rowHeight), kHeader);
-    p.setPen(QColor(0xe3, 0xe8, 0xee));
-    for (int i = 2; i <= RowsPerPage; ++i)
-        p.drawLine(0, rowTop(i), width(), rowTop(i));
+    // The rules between the slots and the bar lie under the cells' texts, on blank slots too.
+    {
+        QPainter p(viewport());
+        p.setPen(kRule);
+        for (int slot = 2; slot <= RowsPerPage; ++slot) {
+            const int y = slotRect(slot).top();
+            p.drawLine(0, y, viewport()->width(), y);
+        }
+        p.fillRect(highlightRect(), kBar);
+    }
+    QTableWidget::paintEvent(event);
+}
+
+void TableBoard::mouseMoveEvent(QMouseEvent* event)
+{
+    // Only a filled slot has a row under the mouse, so the bar never moves onto a blank one.
+    const int row = rowAt(static_cast<int>(event->position().y()));
+    if (row >= 0)
+        emit markerMoved(row + 1);
+    QTableWidget::mouseMoveEvent(event);
 }
 
 PagedTable::PagedTable(const QString& caption, const QString& heading, const QStringList& headers,
@@ -158,6 +221,7 @@ PagedTable::PagedTable(const QString& caption, const QString& heading, const QSt
     : QDialog(parent)
 {
     setWindowTitle(caption);
+    pressOnlyFocusedButtonOnEnter(this);
     Label1 = viewHeading(heading, this);
     board = new TableBoard(headers, leftAligned, this);
 
@@ -181,6 +245,8 @@ PagedTable::PagedTable(const QString& caption, const QString& heading, const QSt
     outer->addLayout(buttons);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
+    // The table comes first, as it stands above the buttons.
+    setTabOrder(board, prevpage);
     setTabOrder(prevpage, nextpage);
     setTabOrder(nextpage, closeButton);
     connect(prevpage, &QPushButton::clicked, this, &PagedTable::prevpage_Click);
@@ -191,6 +257,8 @@ PagedTable::PagedTable(const QString& caption, const QString& heading, const QSt
 void PagedTable::setRows(const QList<QStringList>& rows)
 {
     m_rows = rows;
+    // The heading, set by now, names the table for a screen reader.
+    board->setAccessibleName(Label1->text());
     m_pages = RowPages(static_cast<int>(rows.size()));
     board->reserveWidths(rows);
     showPage();
@@ -199,10 +267,11 @@ void PagedTable::setRows(const QList<QStringList>& rows)
 
 void PagedTable::showPage()
 {
-    for (int slot = 1; slot <= RowsPerPage; ++slot) {
-        const int row = m_pages.rowAt(slot);
-        board->setSlot(slot, row > 0 ? m_rows.at(row - 1) : QStringList());
-    }
+    QList<QStringList> page;
+    for (int slot = 1; slot <= RowsPerPage; ++slot)
+        if (const int row = m_pages.rowAt(slot); row > 0)
+            page << m_rows.at(row - 1);
+    board->showRows(page);
 }
 
 void PagedTable::nextpage_Click()

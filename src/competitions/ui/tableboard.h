@@ -5,19 +5,18 @@
 #include <QDialog>
 #include <QList>
 #include <QStringList>
-
-#include <array>
-#include <vector>
+#include <QTableWidget>
 
 class QLabel;
 class QPushButton;
 
 namespace tarnwick {
 
-// The rows of the league table and of the scorers list: a header row and fifteen display slots
-// of labels at fixed places, with a highlight bar behind them that a transparent strip over each
-// filled slot moves when the mouse passes.
-class TableBoard : public QWidget {
+// The rows of the league table and of the scorers list: a table with a named header and one row
+// for each filled display slot of the page, drawn as fifteen slots at fixed places with a
+// highlight bar behind them that the mouse moves over the filled slots. A screen reader meets it
+// as a table, each cell under its column's header.
+class TableBoard : public QTableWidget {
     Q_OBJECT
 public:
     TableBoard(const QStringList& headers, const QList<int>& leftAligned, QWidget* parent);
@@ -25,29 +24,32 @@ public:
     // Sizes the columns for the widest text of every row to be shown, so they stay put from page
     // to page.
     void reserveWidths(const QList<QStringList>& rows);
-    // One text per column for display slot 1..15; no texts blank the slot and disable its strip.
-    void setSlot(int slot, const QStringList& texts);
+    // The rows of the page from display slot 1 down, one text per column; the slots below the
+    // last stay blank.
+    void showRows(const QList<QStringList>& rows);
     void moveHighlight(int slot);
     int highlightSlot() const { return m_highlight; }
 
-    // index 0 is the header row, 1..15 the display slots.
-    QLabel* label(int column, int index) const;
-    QWidget* marker(int slot) const;
-    QWidget* highlight() const { return m_shape; }
+    // The text of a column in display slot 1..15, or its header for index 0; empty for a blank
+    // slot.
+    QString text(int column, int index) const;
+    // Whether display slot 1..15 shows a row (only those take the bar).
+    bool slotFilled(int slot) const;
+    // Where display slot 1..15 and the bar lie, in the coordinates of the viewport.
+    QRect slotRect(int slot) const;
+    QRect highlightRect() const { return slotRect(m_highlight); }
 
 signals:
     void markerMoved(int slot);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void place();
-    int rowTop(int index) const;
 
-    std::vector<std::array<QLabel*, RowsPerPage + 1>> m_labels; // by column
-    std::array<QWidget*, RowsPerPage + 1> m_markers{};          // 1..15
-    QWidget* m_shape = nullptr;                                 // the highlight bar
+    QList<Qt::Alignment> m_alignments;
     QList<int> m_widths;
     int m_rowHeight = 0;
     int m_highlight = 1;
@@ -72,7 +74,8 @@ public:
 protected:
     PagedTable(const QString& caption, const QString& heading, const QStringList& headers,
                const QList<int>& leftAligned, QWidget* parent);
-    // The rows in table order, each its column texts; shows the first page.
+    // The rows in table order, each its column texts; shows the first page. Set the heading
+    // first: it names the table.
     void setRows(const QList<QStringList>& rows);
 
 private:

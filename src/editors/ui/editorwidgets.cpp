@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tarnwick {
@@ -59,13 +58,6 @@ void showValue(QLabel* value, const QLabel* caption, const QString& text)
     QString name = caption->text();
     name.remove(u'&');
     value->setAccessibleName(name + u' ' + text);
-}
-
-QPushButton* button(const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setAutoDefault(false);
-    return b;
 }
 
 void keepWrappedTextWhole(QWidget* window)

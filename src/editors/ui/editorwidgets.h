@@ -8,7 +8,6 @@ class QFrame;
 class QIcon;
 class QLabel;
 class QListWidgetItem;
-class QPushButton;
 class QWidget;
 
 namespace tarnwick {
@@ -24,8 +23,6 @@ void titleOver(QLabel* title, QFrame* frame, QWidget* box);
 // A label that shows a value: its accessible name is "Caption value", kept current by show().
 QLabel* valueLabel(const QString& designCaption, QWidget* parent);
 void showValue(QLabel* value, const QLabel* caption, const QString& text);
-// A button that never takes Enter from a text box: Enter must not delete a team by surprise.
-QPushButton* button(const QString& caption, QWidget* parent);
 // A window with word-wrapped text: its minimum height is what the text needs at the minimum
 // width, so a small screen or a large scale never squeezes the controls over each other.
 void keepWrappedTextWhole(QWidget* window);

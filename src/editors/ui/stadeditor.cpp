@@ -1,6 +1,7 @@
 #include "editors/ui/stadeditor.h"
 
 #include "editors/ui/editorwidgets.h"
+#include "platform/qt/enterkey.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,6 +22,8 @@ StadEditor::StadEditor(Services& services, QWidget* parent)
 {
     setWindowTitle(tr("Tarnwick Stadium Editor"));
     buildControls();
+    // Enter in a name box must not remove a stadium by surprise.
+    pressOnlyFocusedButtonOnEnter(this);
     Form_Load();
     keepWrappedTextWhole(this);
 }
@@ -46,6 +49,8 @@ void StadEditor::buildControls()
     List1 = new QListWidget(left);
     List1->setMinimumHeight(List1->fontMetrics().height() * 8);
     Label1->setBuddy(List1);
+    // An item view does not take its name from the label that points at it.
+    List1->setAccessibleName(tr("Stadiums"));
     List2 = new QListWidget(left);
     List3 = new QListWidget(left);
     List4 = new QListWidget(left);
@@ -54,7 +59,7 @@ void StadEditor::buildControls()
     Label2 = new QLabel(tr("Total number of stadiums:"), left);
     Label8 = valueLabel(QStringLiteral("0"), left);
     showValue(Label8, Label2, Label8->text());
-    Command1 = button(tr("&Remove Stadium"), left);
+    Command1 = new QPushButton(tr("&Remove Stadium"), left);
     auto* leftGrid = new QGridLayout(left);
     leftGrid->addWidget(List1, 0, 0, 1, 3);
     leftGrid->addWidget(Label2, 1, 0);
@@ -85,7 +90,7 @@ void StadEditor::buildControls()
     Label4[1]->setBuddy(Combo1);
     Label4[0] = new QLabel(tr("Ca&pacity:"), right);
     Label4[0]->setBuddy(Text3);
-    Command2 = button(tr("&Add Stadium"), right);
+    Command2 = new QPushButton(tr("&Add Stadium"), right);
     auto* rightGrid = new QGridLayout(right);
     rightGrid->addWidget(Label6, 0, 0);
     rightGrid->addWidget(Text1, 0, 1);
@@ -108,7 +113,7 @@ void StadEditor::buildControls()
     groups->addWidget(right, 1, 1);
     groups->setRowStretch(1, 1);
 
-    Command3 = button(tr("E&xit Tarnwick Stadium Editor"), this);
+    Command3 = new QPushButton(tr("E&xit Tarnwick Stadium Editor"), this);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(Command3);

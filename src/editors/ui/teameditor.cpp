@@ -1,6 +1,7 @@
 #include "editors/ui/teameditor.h"
 
 #include "editors/ui/editorwidgets.h"
+#include "platform/qt/enterkey.h"
 #include "shell/ui/positioncolours.h"
 
 #include <QComboBox>
@@ -22,6 +23,8 @@ TeamEditor::TeamEditor(Services& services, QWidget* parent)
 {
     setWindowTitle(tr("Tarnwick Team/Player Editor"));
     buildControls();
+    // Enter in a name box must not delete a team by surprise.
+    pressOnlyFocusedButtonOnEnter(this);
     Form_Load();
     keepWrappedTextWhole(this);
 }
@@ -47,7 +50,7 @@ void TeamEditor::buildControls()
     groups->setColumnStretch(0, 2);
     groups->setColumnStretch(1, 3);
 
-    Command4 = button(tr("E&xit Tarnwick Team/Player Editor"), this);
+    Command4 = new QPushButton(tr("E&xit Tarnwick Team/Player Editor"), this);
     connect(Command4, &QPushButton::clicked, this, &TeamEditor::Command4_Click);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
@@ -90,7 +93,7 @@ QWidget* TeamEditor::buildTeamGroup(bool remove)
         Label14 = valueLabel(QStringLiteral("000"), frame);
         showValue(Label13, Label11, Label13->text());
         showValue(Label14, Label12, Label14->text());
-        Command5 = button(tr("&Delete Team"), frame);
+        Command5 = new QPushButton(tr("&Delete Team"), frame);
         grid->addWidget(Label2, 0, 0);
         grid->addWidget(Combo3, 0, 1);
         grid->addWidget(Label11, 1, 0);
@@ -109,7 +112,7 @@ QWidget* TeamEditor::buildTeamGroup(bool remove)
         Text5->setMaximumWidth(Text5->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
         Label16 = caption(tr("Tea&m Name:"), Text1);
         Label20 = caption(tr("S&kill (1 - 99):"), Text5);
-        Command7 = button(tr("Add &Team"), frame);
+        Command7 = new QPushButton(tr("Add &Team"), frame);
         grid->addWidget(Label16, 0, 0);
         grid->addWidget(Text1, 0, 1);
         grid->addWidget(Label20, 1, 0);
@@ -135,12 +138,14 @@ QWidget* TeamEditor::buildPlayerGroup(bool remove)
         List1 = new QListWidget(frame);
         List1->setMinimumHeight(List1->fontMetrics().height() * 8);
         title->setBuddy(List1);
+        // An item view does not take its name from the label that points at it.
+        List1->setAccessibleName(tr("Players"));
         List2 = new QListWidget(frame);
         List3 = new QListWidget(frame);
         List2->hide();
         List3->hide();
-        Command1 = button(QString(), frame);
-        Command2 = button(QString(), frame);
+        Command1 = new QPushButton(QString(), frame);
+        Command2 = new QPushButton(QString(), frame);
         for (QPushButton* b : {Command1, Command2}) {
             b->setIcon(triangle(b == Command1));
             b->setIconSize(QSize(15, 15));
@@ -155,7 +160,7 @@ QWidget* TeamEditor::buildPlayerGroup(bool remove)
         Label5 = valueLabel(QStringLiteral("XXX"), frame);
         showValue(Label4, Label3, Label4->text());
         showValue(Label5, Label1, Label5->text());
-        Command6 = button(tr("Delete &Player"), frame);
+        Command6 = new QPushButton(tr("Delete &Player"), frame);
 
         auto* moves = new QVBoxLayout;
         moves->addWidget(Command1);
@@ -197,7 +202,7 @@ QWidget* TeamEditor::buildPlayerGroup(bool remove)
         Label9->setBuddy(Combo1);
         Label10 = new QLabel(tr("&Side:"), frame);
         Label10->setBuddy(Combo2);
-        Command8 = button(tr("&Add Player"), frame);
+        Command8 = new QPushButton(tr("&Add Player"), frame);
 
         auto* position = new QHBoxLayout;
         position->addWidget(Combo1);

@@ -5,6 +5,7 @@
 #include "match/ui/shootoutpanel.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
+#include "platform/qt/enterkey.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -90,14 +91,6 @@ QLabel* boardLabel(const QString& text, QWidget* parent, double scale, bool bold
     return label;
 }
 
-QPushButton* button(const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    // Enter in the lists must not start a period or leave the match.
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 Main::Main(Services& services, const MatchSetup& setup, MatchBookkeeping& bookkeeping,
@@ -107,6 +100,8 @@ Main::Main(Services& services, const MatchSetup& setup, MatchBookkeeping& bookke
 {
     setWindowTitle(tr("Tarnwick Match"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
+    // Enter in the lists must not start a period or leave the match.
+    pressOnlyFocusedButtonOnEnter(this);
 
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, &Main::Timer1_Timer);
@@ -286,12 +281,12 @@ QWidget* Main::buildLists()
 
 QLayout* Main::buildButtons()
 {
-    halftime = button(periodCaption(MatchPeriod::NormalFirst), this);
-    instant = button(tr("&View Instant Match Results"), this);
-    kick = button(tr("&Kick Ball"), this);
-    nextshot = button(tr("&Next Player"), this);
-    ComSave = button(kSaveSummary, this);
-    Command1 = button(tr("E&xit"), this);
+    halftime = new QPushButton(periodCaption(MatchPeriod::NormalFirst), this);
+    instant = new QPushButton(tr("&View Instant Match Results"), this);
+    kick = new QPushButton(tr("&Kick Ball"), this);
+    nextshot = new QPushButton(tr("&Next Player"), this);
+    ComSave = new QPushButton(kSaveSummary, this);
+    Command1 = new QPushButton(tr("E&xit"), this);
     connect(halftime, &QPushButton::clicked, this, &Main::halftime_Click);
     connect(instant, &QPushButton::clicked, this, &Main::instant_Click);
     connect(kick, &QPushButton::clicked, this, &Main::kick_Click);

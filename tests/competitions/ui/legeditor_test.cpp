@@ -1,5 +1,6 @@
 #include "competitions/ui/legeditor.h"
 #include "fakes/fakes.h"
+#include "fakes/keys.h"
 #include "fakes/modal.h"
 #include "shell/data/teamfile.h"
 #include "shell/data/unicodetextfile.h"
@@ -193,6 +194,35 @@ TEST(LegEditor, EscapeLeavesAndTabFollowsTheColumns)
     QApplication::sendEvent(&w, &escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
+}
+
+// Enter presses the focused button; Enter in a box or a list presses none.
+TEST(LegEditor, EnterPressesTheFocusedButtonOnly)
+{
+    EditorWorld world({"A", "B", "C"});
+    world.write("Leagues/Old.leg", {"Old", "2", "A", "B", "0"});
+    world.write("Leagues/Older.leg", {"Older", "2", "A", "B", "0"});
+    LegEditor w(world.services);
+    choose(w.Combo3[0], "Old.leg");
+    ASSERT_TRUE(test::focusOn(w.Command6[0]));
+    test::typeKey(Qt::Key_Return);
+    EXPECT_EQ(w.List3[0]->count(), 2);
+    ASSERT_TRUE(test::focusOn(w.Command7[0]));
+    world.dialogs.answers = {Answer::No};
+    test::typeKey(Qt::Key_Return);
+    EXPECT_EQ(world.dialogs.texts(), QStringList{"Are you sure you want to remove Old.leg?"});
+
+    w.List1[0]->setCurrentRow(0);
+    for (QWidget* box : std::initializer_list<QWidget*>{w.List1[0], w.List2[0], w.Text1[0],
+                                                        w.Combo1, w.List3[0], w.Combo3[0]}) {
+        ASSERT_TRUE(test::focusOn(box));
+        test::typeKey(Qt::Key_Return);
+        test::typeKey(Qt::Key_Enter);
+    }
+    EXPECT_EQ(world.dialogs.messages.size(), 1u);
+    EXPECT_EQ(texts(w.List2[0]), (QStringList{"A", "B"}));
+    EXPECT_EQ(w.List3[0]->count(), 2);
+    EXPECT_TRUE(QFile::exists(world.dir.filePath("Leagues/Old.leg")));
 }
 
 TEST(LegEditor, OpensFromTheEditorsMenuAndExits)

@@ -3,6 +3,7 @@
 #include "competitions/ui/table.h"
 #include "competitions/ui/topscorers.h"
 #include "fakes/fakes.h"
+#include "fakes/keys.h"
 #include "fakes/modal.h"
 #include "shell/data/unicodetextfile.h"
 #include "shell/ui/opening.h"
@@ -50,7 +51,7 @@ QStringList slotTexts(const TableBoard& board, int slot, int columns)
 {
     QStringList texts;
     for (int c = 0; c < columns; ++c)
-        texts << board.label(c, slot)->text();
+        texts << board.text(c, slot);
     return texts;
 }
 
@@ -59,11 +60,47 @@ QString accessibleName(QWidget* w)
     return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
 }
 
-void moveMouseOver(QWidget* w)
+void moveMouseOverSlot(TableBoard& board, int slot)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+    const QPointF at = board.slotRect(slot).center();
+    QMouseEvent move(QEvent::MouseMove, at, board.viewport()->mapToGlobal(at), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
+    QApplication::sendEvent(board.viewport(), &move);
+}
+
+// The table as a screen reader meets it: its rows, each cell's text with its column's header.
+// Read afresh each time: with no screen reader running Qt sends no change events, so what it
+// handed out before would not follow a new page.
+QAccessibleTableInterface* spokenTable(QWidget* table)
+{
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(table)));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(table);
+    return a && a->role() == QAccessible::Table ? a->tableInterface() : nullptr;
+}
+
+QStringList spokenRow(QWidget* table, int row)
+{
+    QAccessibleTableInterface* t = spokenTable(table);
+    QStringList cells;
+    for (int c = 0; t && c < t->columnCount(); ++c)
+        cells << t->cellAt(row, c)->text(QAccessible::Name);
+    return cells;
+}
+
+QStringList spokenHeaders(QWidget* table, int row)
+{
+    QAccessibleTableInterface* t = spokenTable(table);
+    QStringList headers;
+    for (int c = 0; t && c < t->columnCount(); ++c) {
+        const QList<QAccessibleInterface*> cells =
+            t->cellAt(row, c)->tableCellInterface()->columnHeaderCells();
+        headers << (cells.size() == 1 ? cells[0]->text(QAccessible::Name) : QString());
+        // Qt hands these out new each time and keeps none of them.
+        for (QAccessibleInterface* cell : cells)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+    }
+    return headers;
 }
 
 TEST(TableView, SixteenTeamsOnTwoPagesWithTheHighlightBar)
@@ -72,40 +109,47 @@ TEST(TableView, SixteenTeamsOnTwoPagesWithTheHighlightBar)
     world.writeLeague(16);
     Table table(world.services, {CompetitionMode::League, "Premier"});
     TableBoard& board = *table.board;
+    const QStringList headers{"Rank", "Team", "Played", "Won",   "Tied",
+                              "Lost", "GF",   "GA",     "Points"};
     EXPECT_EQ(table.windowTitle(), "Tarnwick League Table");
     EXPECT_EQ(table.Label1->text(), "Premier Standings");
-    EXPECT_EQ(slotTexts(board, 0, 9),
-              (QStringList{"Rank", "Team", "Played", "Won", "Tied", "Lost", "GF", "GA", "Points"}));
+    EXPECT_EQ(slotTexts(board, 0, 9), headers);
     EXPECT_EQ(slotTexts(board, 1, 9),
               (QStringList{"1", "T16", "16", "0", "16", "0", "16", "0", "16"}));
-    EXPECT_EQ(board.label(1, 15)->text(), "T2");
-    EXPECT_EQ(accessibleName(board.label(1, 15)), "T2");
-    EXPECT_EQ(
-        QAccessible::queryAccessibleInterface(board.label(8, 15))->text(QAccessible::Description),
-        "Points");
+    EXPECT_EQ(board.text(1, 15), "T2");
+    // A screen reader reads a table of the fifteen rows shown, each cell under its header.
+    ASSERT_NE(spokenTable(&board), nullptr);
+    EXPECT_EQ(spokenTable(&board)->rowCount(), 15);
+    EXPECT_EQ(spokenRow(&board, 0), slotTexts(board, 1, 9));
+    EXPECT_EQ(spokenRow(&board, 14), slotTexts(board, 15, 9));
+    EXPECT_EQ(spokenHeaders(&board, 14), headers);
     EXPECT_TRUE(table.nextpage->isEnabled());
     EXPECT_FALSE(table.prevpage->isEnabled());
 
     EXPECT_EQ(board.highlightSlot(), 1);
-    moveMouseOver(board.marker(7));
+    moveMouseOverSlot(board, 7);
     EXPECT_EQ(board.highlightSlot(), 7);
-    EXPECT_EQ(board.highlight()->y(), board.marker(7)->y());
+    EXPECT_EQ(board.highlightRect(), board.slotRect(7));
 
     table.nextpage->click();
     EXPECT_EQ(board.highlightSlot(), 1);
     EXPECT_EQ(slotTexts(board, 1, 3), (QStringList{"16", "T1", "1"}));
     EXPECT_EQ(slotTexts(board, 2, 9), QStringList(9, QString()));
-    EXPECT_FALSE(board.marker(2)->isEnabled());
+    EXPECT_FALSE(board.slotFilled(2));
+    // The blank slots are no rows at all.
+    EXPECT_EQ(spokenTable(&board)->rowCount(), 1);
+    EXPECT_EQ(spokenRow(&board, 0), slotTexts(board, 1, 9));
     EXPECT_FALSE(table.nextpage->isEnabled());
     EXPECT_TRUE(table.prevpage->isEnabled());
     // A blank slot does not take the bar.
-    moveMouseOver(board.marker(2));
+    moveMouseOverSlot(board, 2);
     EXPECT_EQ(board.highlightSlot(), 1);
 
-    moveMouseOver(board.marker(1));
+    moveMouseOverSlot(board, 1);
     table.prevpage->click();
-    EXPECT_EQ(board.label(1, 15)->text(), "T2");
-    EXPECT_TRUE(board.marker(15)->isEnabled());
+    EXPECT_EQ(board.text(1, 15), "T2");
+    EXPECT_TRUE(board.slotFilled(15));
+    EXPECT_EQ(spokenTable(&board)->rowCount(), 15);
     EXPECT_FALSE(table.prevpage->isEnabled());
     EXPECT_TRUE(table.nextpage->isEnabled());
 }
@@ -115,8 +159,9 @@ TEST(TableView, EmptyWithoutALeagueAndAfterABrokenFile)
     ViewWorld world;
     Table none(world.services, {CompetitionMode::League, "Premier"});
     EXPECT_EQ(none.Label1->text(), "Tarnwick Current League Standings");
-    EXPECT_EQ(none.board->label(1, 1)->text(), QString());
-    EXPECT_FALSE(none.board->marker(1)->isEnabled());
+    EXPECT_EQ(none.board->text(1, 1), QString());
+    EXPECT_FALSE(none.board->slotFilled(1));
+    EXPECT_EQ(spokenTable(none.board)->rowCount(), 0);
     EXPECT_FALSE(none.nextpage->isEnabled());
     EXPECT_FALSE(none.prevpage->isEnabled());
     EXPECT_TRUE(world.dialogs.messages.empty());
@@ -125,7 +170,7 @@ TEST(TableView, EmptyWithoutALeagueAndAfterABrokenFile)
     UnicodeTextFile::writeLines(world.league("Premier.rec"), {"T1", "1"});
     Table broken(world.services, {CompetitionMode::League, "Premier"});
     EXPECT_EQ(broken.Label1->text(), "Tarnwick Current League Standings");
-    EXPECT_EQ(broken.board->label(1, 1)->text(), QString());
+    EXPECT_EQ(broken.board->text(1, 1), QString());
     ASSERT_EQ(world.dialogs.messages.size(), 1u);
     EXPECT_TRUE(world.dialogs.messages[0].text.contains(world.league("Premier.rec")));
 }
@@ -141,12 +186,15 @@ TEST(TopScorersView, SortedFromTheFolderOfTheMode)
     EXPECT_EQ(slotTexts(*view.board, 0, 4), (QStringList{"Rank", "Player", "Team", "Goals"}));
     EXPECT_EQ(slotTexts(*view.board, 1, 4), (QStringList{"1", "B", "Tigers", "5"}));
     EXPECT_EQ(slotTexts(*view.board, 3, 4), (QStringList{"3", "A", "Lions", "2"}));
-    EXPECT_FALSE(view.board->marker(4)->isEnabled());
+    EXPECT_FALSE(view.board->slotFilled(4));
+    EXPECT_EQ(spokenRow(view.board, 0), slotTexts(*view.board, 1, 4));
+    EXPECT_EQ(spokenHeaders(view.board, 2), (QStringList{"Rank", "Player", "Team", "Goals"}));
+    EXPECT_EQ(spokenTable(view.board)->rowCount(), 3);
     EXPECT_FALSE(view.nextpage->isEnabled());
 
     TopScorers friendly(world.services, {CompetitionMode::Friendly, "N/A"});
     EXPECT_EQ(friendly.Label1->text(), "N/A Goal Scorers");
-    EXPECT_EQ(friendly.board->label(1, 1)->text(), QString());
+    EXPECT_EQ(friendly.board->text(1, 1), QString());
 }
 
 TEST(LegResultsView, ListsTheFileAndSavesItsPage)
@@ -181,6 +229,53 @@ TEST(LegResultsView, ListsTheFileAndSavesItsPage)
     EXPECT_FALSE(friendly.Command2->isEnabled());
 }
 
+// A name from the data is shown as it stands: '&' is no access key of the heading.
+TEST(LegResultsView, AnAmpersandInTheNameIsShownAndNamesTheList)
+{
+    ViewWorld world;
+    LegResults view(world.services, {CompetitionMode::League, "Rook & Raven Cup"});
+    EXPECT_EQ(view.Label1->text(), "Rook & Raven Cup Results");
+    // As a buddy it would show "Rook  Raven Cup Results", "& " taken for an access key.
+    EXPECT_EQ(view.Label1->buddy(), nullptr);
+    EXPECT_EQ(accessibleName(view.Label1), "Rook & Raven Cup Results");
+    EXPECT_EQ(accessibleName(view.List1), "Rook & Raven Cup Results");
+}
+
+// The table takes the focus first, Tab leaves it for the buttons, Enter presses the focused
+// button and only that one, and Escape closes from anywhere.
+TEST(CompetitionViews, WorkFromTheKeyboardAlone)
+{
+    ViewWorld world;
+    world.writeLeague(16);
+    {
+        Table table(world.services, {CompetitionMode::League, "Premier"});
+        ASSERT_TRUE(test::focusOn(table.board));
+        test::typeKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), table.nextpage);
+        test::typeKey(Qt::Key_Return);
+        EXPECT_EQ(table.board->text(1, 1), "T1");
+        ASSERT_TRUE(test::focusOn(table.board));
+        test::typeKey(Qt::Key_Down);
+        test::typeKey(Qt::Key_Return);
+        EXPECT_EQ(table.board->text(1, 1), "T1");
+        EXPECT_TRUE(table.isVisible());
+        test::typeKey(Qt::Key_Escape);
+        EXPECT_FALSE(table.isVisible());
+    }
+    const ResultBlock block{"Match 1:", "Lions 2 vs Tigers 1", "Venue: Oak Park, Tarnwick",
+                            "Total Attendence: 9000 (75%)", "Winner: Lions"};
+    ResultsFile{{block}}.write(world.league("Premier.lrs"));
+    LegResults results(world.services, {CompetitionMode::League, "Premier"});
+    ASSERT_TRUE(test::focusOn(results.List1));
+    test::typeKey(Qt::Key_Return);
+    EXPECT_TRUE(world.dialogs.saveRequests.empty());
+    ASSERT_TRUE(test::focusOn(results.Command2));
+    test::typeKey(Qt::Key_Return);
+    EXPECT_EQ(world.dialogs.saveRequests.size(), 1u);
+    test::typeKey(Qt::Key_Escape);
+    EXPECT_FALSE(results.isVisible());
+}
+
 TEST(KnockChartsView, ShowsTheSlotsOfItsSize)
 {
     ViewWorld world;
@@ -196,21 +291,73 @@ TEST(KnockChartsView, ShowsTheSlotsOfItsSize)
     EXPECT_EQ(view.windowTitle(), "Tarnwick Knock Out Table");
     EXPECT_EQ(view.Label1->text(), "Cup Table");
     const QStringList shown{"A", "B", "B", "C", "D", "Winner 2", "Winner 3"};
+    // A screen reader hears each slot's text, then where it stands.
+    const QStringList where{"Semi-final, match 1", "Semi-final, match 1", "Final",
+                            "Semi-final, match 2", "Semi-final, match 2", "Final",
+                            "Winner of the final"};
     for (int slot = 0; slot < 31; ++slot) {
         SCOPED_TRACE(slot);
-        EXPECT_EQ(view.team(slot)->isVisibleTo(&view), slot < 7);
+        // The slots of a larger bracket are not there at all, so nothing empty is announced.
+        ASSERT_EQ(view.team(slot) != nullptr, slot < 7);
         if (slot < 7) {
+            EXPECT_TRUE(view.team(slot)->isVisibleTo(&view));
             EXPECT_EQ(view.team(slot)->text(), shown.at(slot));
             EXPECT_EQ(accessibleName(view.team(slot)), shown.at(slot));
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(view.team(slot))
+                          ->text(QAccessible::Description),
+                      where.at(slot));
         }
     }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view.team(0)->parentWidget())->childCount(), 7);
 
     UnicodeTextFile::writeLines(world.tourney("Cup.trn"), {"3", "Cup", "4", "A", "B"});
     KnockCharts broken(world.services, {CompetitionMode::KnockOut, "Cup"});
     EXPECT_EQ(broken.Label1->text(), "Knock Out Table");
-    EXPECT_FALSE(broken.team(0)->isVisibleTo(&broken));
+    EXPECT_EQ(broken.team(0), nullptr);
     ASSERT_EQ(world.dialogs.messages.size(), 1u);
     EXPECT_TRUE(world.dialogs.messages[0].text.contains(world.tourney("Cup.trn")));
+}
+
+// Each round is named by the teams it has left, each match by its number in the file.
+TEST(KnockChartsView, EverySlotSaysItsRoundAndMatch)
+{
+    struct Case {
+        int teams, slot;
+        const char* where;
+    };
+    const Case cases[] = {
+        {2, 0, "Final"},
+        {2, 1, "Final"},
+        {2, 2, "Winner of the final"},
+        {8, 0, "Quarter-final, match 1"},
+        {8, 8, "Quarter-final, match 3"},
+        {8, 9, "Semi-final, match 6"},
+        {8, 14, "Winner of the final"},
+        {16, 26, "Round of 16, match 8"},
+        {16, 9, "Quarter-final, match 10"},
+        {16, 28, "Semi-final, match 14"},
+        {16, 29, "Final"},
+        {16, 30, "Winner of the final"},
+    };
+    ViewWorld world;
+    for (const int teams : {2, 8, 16}) {
+        KnockOutFile file{"Cup", teams, {}, {}};
+        for (int i = 0; i < teams; ++i)
+            file.teams << QStringLiteral("T%1").arg(i + 1);
+        for (int k = 1; k < teams; ++k)
+            file.fixtures << FixtureRecord{"NP", "H", "A", QStringLiteral("Winner %1").arg(k)};
+        file.write(world.tourney(QStringLiteral("Cup%1.trn").arg(teams)));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 teams, slot %2").arg(c.teams).arg(c.slot).toStdString());
+        KnockCharts view(world.services,
+                         {CompetitionMode::KnockOut, QStringLiteral("Cup%1").arg(c.teams)});
+        ASSERT_NE(view.team(c.slot), nullptr);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(view.team(c.slot))
+                      ->text(QAccessible::Description),
+                  QString::fromLatin1(c.where));
+        EXPECT_EQ(view.team(2 * c.teams - 1), nullptr);
+    }
 }
 
 // Opened from the menu each view is built afresh, so it shows the files of that moment, and

@@ -1,5 +1,6 @@
 #include "editors/logic/editorworld.h"
 #include "editors/ui/stadeditor.h"
+#include "fakes/keys.h"
 #include "keyboard.h"
 
 #include <QApplication>
@@ -70,6 +71,28 @@ TEST(StadEditorWindow, LoadsWithItsCaptionsLimitsAndStadiums)
     EXPECT_EQ(w.Text3->text(), "99999");
 
     EXPECT_TRUE(test::closesOnEscape(w));
+}
+
+// Enter presses the focused button; Enter in a box presses none, Remove Stadium least of all.
+TEST(StadEditorWindow, EnterPressesTheFocusedButtonOnly)
+{
+    StadiumWindowWorld world;
+    StadEditor w(world.services);
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{w.List1, w.Text1, w.Text2, w.Combo1, w.Text3}) {
+        ASSERT_TRUE(test::focusOn(box));
+        test::typeKey(Qt::Key_Return);
+        test::typeKey(Qt::Key_Enter);
+    }
+    EXPECT_TRUE(world.dialogs.messages.empty());
+    EXPECT_EQ(w.List1->count(), 2);
+
+    w.Text1->setText("Elm Road");
+    w.Text2->setText("Elmley");
+    w.Text3->setText("abc");
+    ASSERT_TRUE(test::focusOn(w.Command2));
+    test::typeKey(Qt::Key_Return);
+    EXPECT_EQ(world.onlyMessage(), "Please enter a numerical value for Capacity.");
 }
 
 TEST(StadEditorWindow, AddAndRemoveThroughTheButtons)

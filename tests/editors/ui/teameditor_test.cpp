@@ -1,5 +1,6 @@
 #include "editors/logic/editorworld.h"
 #include "editors/ui/teameditor.h"
+#include "fakes/keys.h"
 #include "keyboard.h"
 
 #include <QApplication>
@@ -96,6 +97,33 @@ TEST(TeamEditorWindow, KeyboardAndScreenReader)
                           w.Text1, w.Text5, w.Command7, w.Text2, w.Text4, w.Combo1, w.Combo2,
                           w.Command8, w.Command4});
     EXPECT_TRUE(test::closesOnEscape(w));
+}
+
+// Enter presses the focused button; Enter in a box presses none, Delete Team least of all.
+TEST(TeamEditorWindow, EnterPressesTheFocusedButtonOnly)
+{
+    EditorWorld world;
+    world.addTeam("Bears", squadOf("B", 3));
+    world.addTeam("Lions", squadOf("L", 3));
+    TeamEditor w(world.services);
+    w.Text1->setText("Lions");
+    w.Text5->setText("50");
+    ASSERT_TRUE(test::focusOn(w.Command7));
+    test::typeKey(Qt::Key_Return);
+    EXPECT_EQ(world.onlyMessage(), "Lions already exists");
+
+    for (QWidget* box : std::initializer_list<QWidget*>{w.Text1, w.Text5, w.Text2, w.Text4,
+                                                        w.Combo3, w.List1, w.Combo1}) {
+        ASSERT_TRUE(test::focusOn(box));
+        test::typeKey(Qt::Key_Return);
+        test::typeKey(Qt::Key_Enter);
+    }
+    EXPECT_EQ(world.dialogs.messages.size(), 1u);
+    EXPECT_EQ(itemsOf(w.Combo3), (QStringList{"Bears", "Lions"}));
+    EXPECT_EQ(w.List1->count(), 3);
+    // No button looks as if Enter would press it.
+    for (const QPushButton* b : w.findChildren<QPushButton*>())
+        EXPECT_FALSE(b->isDefault()) << b->text().toStdString();
 }
 
 TEST(TeamEditorWindow, AddTeamEmptiesTheBoxesOnlyWhenItAdds)
