@@ -1,7 +1,7 @@
 #include "competitions/data/competitionfiles.h"
 #include "competitions/logic/bookkeeping.h"
+#include "data/unicodetextfile.h"
 #include "platform/dialogs.h"
-#include "shell/data/unicodetextfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 
 #include "competitions/data/competitionfiles.h"
 #include "competitions/logic/bookkeeping.h"
-#include "shell/data/unicodetextfile.h"
+#include "data/unicodetextfile.h"
 
 #include <QFile>
 

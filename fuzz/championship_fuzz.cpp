@@ -8,9 +8,9 @@
 #include "competitions/data/competitionfiles.h"
 #include "competitions/logic/championshipeditor.h"
 #include "competitions/logic/walk.h"
+#include "data/teamfile.h"
+#include "platform/namepath.h"
 #include "platform/random.h"
-#include "shell/data/namepath.h"
-#include "shell/data/teamfile.h"
 
 #include <QFileInfo>
 

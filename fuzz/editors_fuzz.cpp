@@ -5,10 +5,10 @@
 
 #include "fuzzcheck.h"
 
+#include "data/stadiumlist.h"
+#include "data/teamfile.h"
 #include "editors/logic/stadiumediting.h"
 #include "editors/logic/teamediting.h"
-#include "shell/data/stadiumlist.h"
-#include "shell/data/teamfile.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 #include "fuzzcheck.h"
 
 #include "competitions/data/competitionfiles.h"
+#include "data/unicodetextfile.h"
 #include "platform/folderlisting.h"
-#include "shell/data/namepath.h"
-#include "shell/data/unicodetextfile.h"
+#include "platform/namepath.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/sharedtypes.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
-#include "shell/data/sharedtypes.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "fuzzcheck.h"
 
-#include "shell/data/stadiumlist.h"
-#include "shell/data/teamfile.h"
+#include "data/stadiumlist.h"
+#include "data/teamfile.h"
 
 using namespace tarnwick;
 

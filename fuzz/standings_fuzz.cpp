@@ -3,7 +3,7 @@
 #include "fuzzcheck.h"
 
 #include "competitions/data/competitionfiles.h"
-#include "shell/data/teamfile.h"
+#include "data/teamfile.h"
 
 using namespace tarnwick;
 

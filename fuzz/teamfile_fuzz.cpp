@@ -2,8 +2,8 @@
 
 #include "fuzzcheck.h"
 
-#include "shell/data/teamfile.h"
-#include "shell/logic/lineup.h"
+#include "data/teamfile.h"
+#include "friendly/logic/lineup.h"
 
 #include <algorithm>
 

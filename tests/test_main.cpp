@@ -1,4 +1,4 @@
-#include "platform/qt/programlook.h"
+#include "look/programlook.h"
 
 #include <QApplication>
 

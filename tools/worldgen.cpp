@@ -1,7 +1,7 @@
 // Writes the default world into the program folder (see DefaultWorld for which files and when).
 
+#include "data/defaultworld.h"
 #include "platform/fileerror.h"
-#include "shell/data/defaultworld.h"
 
 #include <QDir>
 

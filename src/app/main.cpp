@@ -1,11 +1,11 @@
+#include "app/opening.h"
+#include "look/programlook.h"
 #include "platform/programinfo.h"
-#include "platform/qt/programlook.h"
 #include "platform/qt/qtclock.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtsound.h"
 #include "platform/random.h"
 #include "platform/services.h"
-#include "shell/ui/opening.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,3 +1,4 @@
+#include "app/opening.h"
 #include "competitions/data/competitionfiles.h"
 #include "competitions/ui/knockcharts.h"
 #include "competitions/ui/knocksettings.h"
@@ -6,16 +7,15 @@
 #include "competitions/ui/legsettings.h"
 #include "competitions/ui/table.h"
 #include "competitions/ui/topscorers.h"
+#include "data/defaultworld.h"
 #include "editors/ui/stadeditor.h"
 #include "editors/ui/teameditor.h"
 #include "fakes/accessible.h"
 #include "fakes/fakes.h"
 #include "fakes/keys.h"
-#include "match/ui/main.h"
-#include "shell/data/defaultworld.h"
-#include "shell/ui/opening.h"
-#include "shell/ui/selection.h"
-#include "shell/ui/settings.h"
+#include "friendly/ui/selection.h"
+#include "friendly/ui/settings.h"
+#include "match/ui/matchwindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

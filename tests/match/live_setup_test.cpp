@@ -1,8 +1,8 @@
 #include "match/casename.h"
 #include "match/live_fixture.h"
 
-#include "shell/data/stadiumlist.h"
-#include "shell/data/unicodetextfile.h"
+#include "data/stadiumlist.h"
+#include "data/unicodetextfile.h"
 
 #include <optional>
 #include <vector>

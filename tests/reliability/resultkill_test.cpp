@@ -1,7 +1,7 @@
 #include "competitions/data/competitionfiles.h"
 #include "competitions/data/resultcommit.h"
 #include "competitions/logic/bookkeepingworld.h"
-#include "shell/data/unicodetextfile.h"
+#include "data/unicodetextfile.h"
 
 #include <QDir>
 #include <QFile>

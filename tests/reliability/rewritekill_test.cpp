@@ -1,8 +1,8 @@
 #include "competitions/data/competitionfiles.h"
+#include "data/stadiumlist.h"
+#include "data/teamfile.h"
 #include "platform/fileerror.h"
 #include "platform/folderlisting.h"
-#include "shell/data/stadiumlist.h"
-#include "shell/data/teamfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
+#include "app/opening.h"
 #include "competitions/data/competitionfiles.h"
+#include "data/defaultworld.h"
+#include "data/stadiumlist.h"
+#include "data/teamfile.h"
+#include "data/unicodetextfile.h"
 #include "fakes/fakes.h"
 #include "platform/fileerror.h"
 #include "platform/folderlisting.h"
-#include "shell/data/defaultworld.h"
-#include "shell/data/stadiumlist.h"
-#include "shell/data/teamfile.h"
-#include "shell/data/unicodetextfile.h"
-#include "shell/ui/opening.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "competitions/data/competitionfiles.h"
 
 #include "competitions/data/competitionlines.h"
-#include "shell/data/namepath.h"
-#include "shell/data/unicodetextfile.h"
+#include "data/unicodetextfile.h"
+#include "platform/namepath.h"
 
 #include <QDir>
 

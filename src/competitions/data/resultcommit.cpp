@@ -1,8 +1,8 @@
 #include "competitions/data/resultcommit.h"
 
 #include "competitions/data/competitionfiles.h"
-#include "shell/data/atomicwrite.h"
-#include "shell/data/filecommit.h"
+#include "data/atomicwrite.h"
+#include "data/filecommit.h"
 
 #include <QDir>
 #include <QFile>

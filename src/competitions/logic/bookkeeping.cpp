@@ -3,10 +3,10 @@
 #include "competitions/data/competitionfiles.h"
 #include "competitions/data/competitionlines.h"
 #include "competitions/data/resultcommit.h"
+#include "data/unicodetextfile.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
-#include "shell/data/namepath.h"
-#include "shell/data/unicodetextfile.h"
+#include "platform/namepath.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/filecommit.h"
+#include "data/sharedtypes.h"
 #include "match/engine/matchengine.h"
-#include "shell/data/filecommit.h"
-#include "shell/data/sharedtypes.h"
 
 #include <QString>
 

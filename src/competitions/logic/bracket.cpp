@@ -1,7 +1,7 @@
 #include "competitions/logic/bracket.h"
 
+#include "data/unicodetextfile.h"
 #include "platform/fileerror.h"
-#include "shell/data/unicodetextfile.h"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 #include "competitions/data/competitionfiles.h"
 #include "competitions/data/resultcommit.h"
 #include "competitions/logic/fixturegenerators.h"
+#include "data/teamfile.h"
+#include "data/unicodetextfile.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
 #include "platform/folderlisting.h"
-#include "shell/data/namepath.h"
-#include "shell/data/teamfile.h"
-#include "shell/data/unicodetextfile.h"
+#include "platform/namepath.h"
 
 #include <QDir>
 

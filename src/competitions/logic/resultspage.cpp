@@ -1,8 +1,8 @@
 #include "competitions/logic/resultspage.h"
 
 #include "competitions/data/competitionfiles.h"
-#include "shell/data/htmlescape.h"
-#include "shell/data/unicodetextfile.h"
+#include "data/htmlescape.h"
+#include "data/unicodetextfile.h"
 
 namespace tarnwick {
 

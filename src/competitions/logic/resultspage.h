@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/data/sharedtypes.h"
+#include "data/sharedtypes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "competitions/logic/standings.h"
 
-#include "shell/data/unicodetextfile.h"
+#include "data/unicodetextfile.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "competitions/logic/walk.h"
 
+#include "data/unicodetextfile.h"
 #include "platform/fileerror.h"
-#include "shell/data/namepath.h"
-#include "shell/data/unicodetextfile.h"
+#include "platform/namepath.h"
 
 namespace tarnwick {
 

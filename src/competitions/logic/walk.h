@@ -1,7 +1,7 @@
 #pragma once
 
 #include "competitions/data/competitionfiles.h"
-#include "shell/data/sharedtypes.h"
+#include "data/sharedtypes.h"
 
 #include <QList>
 #include <QString>

@@ -2,9 +2,9 @@
 
 #include "competitions/data/resultcommit.h"
 #include "competitions/ui/viewheading.h"
+#include "look/enterkey.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
-#include "platform/qt/enterkey.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

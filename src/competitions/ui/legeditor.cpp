@@ -1,6 +1,6 @@
 #include "competitions/ui/legeditor.h"
 
-#include "platform/qt/enterkey.h"
+#include "look/enterkey.h"
 
 #include <QComboBox>
 #include <QFormLayout>

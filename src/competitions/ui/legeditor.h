@@ -1,8 +1,8 @@
 #pragma once
 
 #include "competitions/logic/championshipeditor.h"
+#include "data/sharedtypes.h"
 #include "platform/services.h"
-#include "shell/data/sharedtypes.h"
 
 #include <QDialog>
 

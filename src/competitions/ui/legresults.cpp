@@ -3,10 +3,10 @@
 #include "competitions/data/resultcommit.h"
 #include "competitions/logic/resultspage.h"
 #include "competitions/ui/viewheading.h"
+#include "look/enterkey.h"
 #include "match/engine/reportpage.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
-#include "platform/qt/enterkey.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/sharedtypes.h"
 #include "platform/services.h"
-#include "shell/data/sharedtypes.h"
 
 #include <QDialog>
 

@@ -2,12 +2,12 @@
 
 #include "competitions/data/resultcommit.h"
 #include "competitions/logic/walk.h"
+#include "data/unicodetextfile.h"
+#include "friendly/ui/selection.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
 #include "platform/folderlisting.h"
-#include "shell/data/namepath.h"
-#include "shell/data/unicodetextfile.h"
-#include "shell/ui/selection.h"
+#include "platform/namepath.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

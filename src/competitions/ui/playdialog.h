@@ -2,8 +2,8 @@
 
 #include "competitions/data/competitionfiles.h"
 #include "competitions/logic/bookkeeping.h"
+#include "data/sharedtypes.h"
 #include "platform/services.h"
-#include "shell/data/sharedtypes.h"
 
 #include <QDialog>
 #include <QList>

@@ -2,8 +2,8 @@
 
 #include "competitions/logic/standings.h"
 #include "competitions/ui/tableboard.h"
+#include "data/sharedtypes.h"
 #include "platform/services.h"
-#include "shell/data/sharedtypes.h"
 
 namespace tarnwick {
 

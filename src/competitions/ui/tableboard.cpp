@@ -1,7 +1,7 @@
 #include "competitions/ui/tableboard.h"
 
 #include "competitions/ui/viewheading.h"
-#include "platform/qt/enterkey.h"
+#include "look/enterkey.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

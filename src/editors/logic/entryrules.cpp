@@ -1,7 +1,7 @@
 #include "editors/logic/entryrules.h"
 
-#include "shell/data/datalimits.h"
-#include "shell/data/unicodetextfile.h"
+#include "data/datalimits.h"
+#include "data/unicodetextfile.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,11 +1,11 @@
 #include "editors/logic/stadiumediting.h"
 
+#include "data/teamfile.h"
+#include "data/unicodetextfile.h"
 #include "editors/logic/entryrules.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
-#include "shell/data/namepath.h"
-#include "shell/data/teamfile.h"
-#include "shell/data/unicodetextfile.h"
+#include "platform/namepath.h"
 
 #include <algorithm>
 #include <utility>

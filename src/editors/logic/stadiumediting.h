@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/data/stadiumlist.h"
+#include "data/stadiumlist.h"
 
 #include <QString>
 #include <QStringList>

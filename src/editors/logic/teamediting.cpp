@@ -1,10 +1,10 @@
 #include "editors/logic/teamediting.h"
 
+#include "data/unicodetextfile.h"
 #include "editors/logic/entryrules.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
-#include "shell/data/namepath.h"
-#include "shell/data/unicodetextfile.h"
+#include "platform/namepath.h"
 
 #include <QDir>
 #include <QFileInfo>

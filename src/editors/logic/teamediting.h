@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/data/teamfile.h"
+#include "data/teamfile.h"
 
 #include <QList>
 #include <QString>

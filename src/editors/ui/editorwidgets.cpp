@@ -1,6 +1,6 @@
 #include "editors/ui/editorwidgets.h"
 
-#include "shell/ui/positioncolours.h"
+#include "look/positioncolours.h"
 
 #include <QFrame>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #include "editors/ui/stadeditor.h"
 
 #include "editors/ui/editorwidgets.h"
-#include "platform/qt/enterkey.h"
+#include "look/enterkey.h"
 
 #include <QComboBox>
 #include <QGridLayout>

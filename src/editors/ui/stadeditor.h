@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/sharedtypes.h"
 #include "editors/logic/stadiumediting.h"
 #include "platform/services.h"
-#include "shell/data/sharedtypes.h"
 
 #include <QDialog>
 

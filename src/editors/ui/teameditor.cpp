@@ -1,8 +1,8 @@
 #include "editors/ui/teameditor.h"
 
 #include "editors/ui/editorwidgets.h"
-#include "platform/qt/enterkey.h"
-#include "shell/ui/positioncolours.h"
+#include "look/enterkey.h"
+#include "look/positioncolours.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,12 +1,12 @@
 #include "match/engine/matchengine.h"
 
+#include "data/datalimits.h"
+#include "data/stadiumlist.h"
+#include "data/unicodetextfile.h"
 #include "platform/clock.h"
 #include "platform/fileerror.h"
 #include "platform/random.h"
 #include "platform/sound.h"
-#include "shell/data/datalimits.h"
-#include "shell/data/stadiumlist.h"
-#include "shell/data/unicodetextfile.h"
 
 #include <algorithm>
 #include <cmath>

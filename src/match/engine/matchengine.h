@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/sharedtypes.h"
 #include "match/engine/declare.h"
 #include "match/engine/matchstate.h"
-#include "shell/data/sharedtypes.h"
 
 #include <functional>
 

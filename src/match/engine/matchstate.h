@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/data/sharedtypes.h"
+#include "data/sharedtypes.h"
 
 #include <QList>
 #include <QString>
@@ -41,20 +41,20 @@ struct MatchOutcome {
 // One of the two team positions of the match window as displayed. Side 1 starts as team 1; the
 // change of ends exchanges most of this (not the shoot-out goals, markers or checked score).
 struct MatchSide {
-    QString name;            // t1 / t2
-    int goals = 0;           // GoalCount, shown on the scoreboard (Inn1 / Inn2)
-    int goalOdds = 0;        // range of the side's per-second goal draw
-    int goalDraw = 0;        // this second's goal draw
-    int checkedScore = 0;    // the scoreboard as last read for a decision
+    QString name;         // t1 / t2
+    int goals = 0;        // GoalCount, shown on the scoreboard (Inn1 / Inn2)
+    int goalOdds = 0;     // range of the side's per-second goal draw
+    int goalDraw = 0;     // this second's goal draw
+    int checkedScore = 0; // the scoreboard as last read for a decision
     int shots = 0;
     int corners = 0;
     int bookings = 0;
     int fouls = 0;
-    int shareShown = 0;      // possession caption, shown with "%"
+    int shareShown = 0;        // possession caption, shown with "%"
     bool inPossession = false; // possession marker green; otherwise the button-face colour
-    QStringList outfield;    // OutfieldPlayers (Combo3 / Combo4), ten names
-    QList<int> takersLeft;   // positions in outfield yet to kick in this round of takers
-    int shootOutGoals = 0;   // shown as "(n)" (Pen1 / Pen2)
+    QStringList outfield;      // OutfieldPlayers (Combo3 / Combo4), ten names
+    QList<int> takersLeft;     // positions in outfield yet to kick in this round of takers
+    int shootOutGoals = 0;     // shown as "(n)" (Pen1 / Pen2)
 };
 
 // Everything the match window shows and works on; the window renders it, the engine changes it.
@@ -62,7 +62,8 @@ struct MatchState {
     std::array<MatchSide, 2> side;
     QString Team1Name;
     QString Team2Name;
-    std::array<QStringList, 2> scorerCandidates; // team 1 (Combo1), team 2 (Combo2); never exchanged
+    std::array<QStringList, 2>
+        scorerCandidates; // team 1 (Combo1), team 2 (Combo2); never exchanged
 
     CompetitionMode mode = CompetitionMode::Friendly;
     int matchNumber = 0; // num
@@ -70,21 +71,21 @@ struct MatchState {
     bool extraTime = false; // et "1"
     bool shootOut = false;  // pso "1"
 
-    QString venue;           // ven: the venue text shown
-    QString attendanceLine;  // Label1
+    QString venue;          // ven: the venue text shown
+    QString attendanceLine; // Label1
     QString MatchWeather;
-    QString VenueText;       // what LeagueVenue found
+    QString VenueText; // what LeagueVenue found
     QString VenueCapacity;
     QString VenueWeather;
-    QString venueProblem;    // a stadium list that could not be read, for the window to report
+    QString venueProblem; // a stadium list that could not be read, for the window to report
     int GoalTarget = 0;
 
     int MatchMinute = 0;
     int MatchSecond = 0;
     QString MatchClock;
-    QString clockCaption;       // Label3
-    Lamp clockBox = Lamp::Black; // Label2 back colour
-    bool clockTextBlack = false; // Label3 text: green, or black while the box is lit
+    QString clockCaption;            // Label3
+    Lamp clockBox = Lamp::Black;     // Label2 back colour
+    bool clockTextBlack = false;     // Label3 text: green, or black while the box is lit
     BallPosition ball = kCentreSpot; // Shape1
     int BallX = 0;
     int BallY = 0;
@@ -107,8 +108,8 @@ struct MatchState {
 
     // The shoot-out panel (Picture1) in place of the pitch.
     bool shootOutPanel = false;
-    bool pensVisible = false;   // Pen1, Pen2
-    bool scoreShifted = false;  // Inn1, Inn2 moved 360 units to the left
+    bool pensVisible = false;              // Pen1, Pen2
+    bool scoreShifted = false;             // Inn1, Inn2 moved 360 units to the left
     BallPosition shootBall = kPenaltySpot; // Shape2
     std::array<MarkColour, 20> marks{};    // penalty(0) to penalty(19)
     std::array<bool, 20> markVisible{true, true, true, true, true, true, true, true, true, true};

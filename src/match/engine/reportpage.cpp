@@ -1,9 +1,9 @@
 #include "match/engine/reportpage.h"
 
+#include "data/htmlescape.h"
+#include "data/unicodetextfile.h"
 #include "platform/dialogs.h"
 #include "platform/programinfo.h"
-#include "shell/data/htmlescape.h"
-#include "shell/data/unicodetextfile.h"
 
 namespace tarnwick {
 

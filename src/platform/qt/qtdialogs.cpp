@@ -1,7 +1,7 @@
 #include "platform/qt/qtdialogs.h"
 
+#include "platform/namepath.h"
 #include "platform/programinfo.h"
-#include "shell/data/namepath.h"
 
 #include <QApplication>
 #include <QDir>

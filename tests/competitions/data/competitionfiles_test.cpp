@@ -1,7 +1,7 @@
 #include "competitions/data/competitionfiles.h"
+#include "data/unicodetextfile.h"
 #include "platform/fileerror.h"
-#include "shell/data/namepath.h"
-#include "shell/data/unicodetextfile.h"
+#include "platform/namepath.h"
 
 #include <QTemporaryDir>
 

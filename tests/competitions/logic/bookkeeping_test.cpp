@@ -2,8 +2,8 @@
 #include "competitions/data/resultcommit.h"
 #include "competitions/logic/bookkeeping.h"
 #include "competitions/logic/bookkeepingworld.h"
+#include "data/unicodetextfile.h"
 #include "platform/fileerror.h"
-#include "shell/data/unicodetextfile.h"
 
 #include <QDir>
 #include <QFile>

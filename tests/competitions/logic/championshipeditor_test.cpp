@@ -1,8 +1,8 @@
 #include "competitions/data/competitionfiles.h"
 #include "competitions/logic/championshipeditor.h"
+#include "data/teamfile.h"
+#include "data/unicodetextfile.h"
 #include "fakes/fakes.h"
-#include "shell/data/teamfile.h"
-#include "shell/data/unicodetextfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "competitions/logic/scorerlist.h"
+#include "data/unicodetextfile.h"
 #include "platform/fileerror.h"
-#include "shell/data/unicodetextfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

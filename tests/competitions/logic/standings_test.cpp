@@ -1,7 +1,7 @@
 #include "competitions/logic/standings.h"
 #include "competitions/logic/standingspages.h"
+#include "data/unicodetextfile.h"
 #include "platform/fileerror.h"
-#include "shell/data/unicodetextfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

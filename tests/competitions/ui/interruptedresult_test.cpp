@@ -7,9 +7,9 @@
 #include "competitions/ui/legsettings.h"
 #include "competitions/ui/table.h"
 #include "competitions/ui/topscorers.h"
+#include "data/unicodetextfile.h"
 #include "fakes/fakes.h"
 #include "platform/fileerror.h"
-#include "shell/data/unicodetextfile.h"
 
 #include <QDir>
 #include <QFile>

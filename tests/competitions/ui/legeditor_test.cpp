@@ -1,10 +1,10 @@
+#include "app/opening.h"
 #include "competitions/ui/legeditor.h"
+#include "data/teamfile.h"
+#include "data/unicodetextfile.h"
 #include "fakes/fakes.h"
 #include "fakes/keys.h"
 #include "fakes/modal.h"
-#include "shell/data/teamfile.h"
-#include "shell/data/unicodetextfile.h"
-#include "shell/ui/opening.h"
 
 #include <QAction>
 #include <QApplication>

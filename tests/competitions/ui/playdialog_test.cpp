@@ -1,15 +1,15 @@
+#include "app/opening.h"
 #include "competitions/data/competitionfiles.h"
 #include "competitions/ui/knocksettings.h"
 #include "competitions/ui/legsettings.h"
+#include "data/teamfile.h"
+#include "data/unicodetextfile.h"
 #include "fakes/fakes.h"
 #include "fakes/modal.h"
 #include "fakes/readonlyfolder.h"
-#include "match/ui/main.h"
+#include "friendly/ui/selection.h"
+#include "match/ui/matchwindow.h"
 #include "platform/systemerror.h"
-#include "shell/data/teamfile.h"
-#include "shell/data/unicodetextfile.h"
-#include "shell/ui/opening.h"
-#include "shell/ui/selection.h"
 
 #include <QAccessible>
 #include <QApplication>

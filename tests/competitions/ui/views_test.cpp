@@ -1,12 +1,12 @@
+#include "app/opening.h"
 #include "competitions/ui/knockcharts.h"
 #include "competitions/ui/legresults.h"
 #include "competitions/ui/table.h"
 #include "competitions/ui/topscorers.h"
+#include "data/unicodetextfile.h"
 #include "fakes/fakes.h"
 #include "fakes/keys.h"
 #include "fakes/modal.h"
-#include "shell/data/unicodetextfile.h"
-#include "shell/ui/opening.h"
 
 #include <QAccessible>
 #include <QApplication>

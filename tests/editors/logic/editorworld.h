@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/stadiumlist.h"
+#include "data/teamfile.h"
+#include "data/unicodetextfile.h"
 #include "fakes/fakes.h"
-#include "shell/data/stadiumlist.h"
-#include "shell/data/teamfile.h"
-#include "shell/data/unicodetextfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
+#include "data/unicodetextfile.h"
 #include "editors/logic/entryrules.h"
-#include "shell/data/unicodetextfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
+#include "app/opening.h"
 #include "editors/logic/editorworld.h"
 #include "editors/ui/stadeditor.h"
 #include "editors/ui/teameditor.h"
 #include "fakes/modal.h"
-#include "shell/ui/opening.h"
-#include "shell/ui/selection.h"
-#include "shell/ui/settings.h"
+#include "friendly/ui/selection.h"
+#include "friendly/ui/settings.h"
 
 #include <QComboBox>
 #include <QLineEdit>

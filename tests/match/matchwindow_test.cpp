@@ -1,0 +1,468 @@
+#include "data/stadiumlist.h"
+#include "data/unicodetextfile.h"
+#include "fakes/accessible.h"
+#include "fakes/fakes.h"
+#include "fakes/keys.h"
+#include "match/ui/matchwindow.h"
+#include "match/ui/pitchview.h"
+#include "match/ui/shootoutpanel.h"
+#include "platform/qt/qtclock.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+namespace tarnwick {
+namespace {
+
+using test::FakeWorld;
+
+struct CountingBookkeeping : MatchBookkeeping {
+    void StoreScorer(const MatchState&) override { ++scorers; }
+    void StoreResult(const MatchState&) override {}
+    void StoreLeagueResult(const MatchState&) override {}
+    int scorers = 0;
+};
+
+TeamSheet sheet(const QString& name)
+{
+    TeamSheet t;
+    t.name = name;
+    t.overallSkill = 50;
+    for (int i = 0; i < 10; ++i)
+        t.outfieldPlayers << QStringLiteral("%1 O%2").arg(name).arg(i);
+    for (int i = 0; i < 6; ++i)
+        t.scorerCandidates << QStringLiteral("%1 S%2").arg(name).arg(i);
+    return t;
+}
+
+// Side 1 hits the target every second; side 2 practically never.
+void goalEverySecond(MatchState& s)
+{
+    s.GoalTarget = 0;
+    s.side[0].goalOdds = 1;
+    s.side[1].goalOdds = 30000;
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    MatchSetup matchSetup(const QString& simulation = SimulationType::Full,
+                          CompetitionMode mode = CompetitionMode::Friendly)
+    {
+        MatchSetup setup;
+        setup.team1 = sheet(QStringLiteral("Reds"));
+        setup.team2 = sheet(QStringLiteral("Blues"));
+        setup.settings = {QStringLiteral("Arena"), QStringLiteral("Town"), QStringLiteral("25000"),
+                          QStringLiteral("Clear Skies"), simulation};
+        setup.mode = mode;
+        setup.programFolder = world.dir.path();
+        return setup;
+    }
+    QStringList filesInFolder() const
+    {
+        return QDir(world.dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    static QStringList items(const QListWidget* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+
+    FakeWorld world;
+    CountingBookkeeping books;
+};
+
+TEST_F(MainWindow, EveryWayOutAsksAndOnlyYesClosesAndStopsTheMatch)
+{
+    const std::vector<std::pair<const char*, std::function<void(Main&)>>> ways{
+        {"Exit button", [](Main& m) { m.Command1->click(); }},
+        {"close box", [](Main& m) { m.close(); }},
+        {"Escape",
+         [](Main& m) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&m, &escape);
+         }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        FakeWorld fresh;
+        Main main(fresh.services, matchSetup(), books);
+        main.show();
+        main.halftime_Click();
+        ASSERT_TRUE(main.Timer1->isActive());
+        const QStringList commentary = items(main.List1[1]);
+
+        fresh.dialogs.answers = {Answer::No};
+        leave(main);
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_TRUE(main.engine().alive());
+        EXPECT_TRUE(main.Timer1->isActive());
+        EXPECT_EQ(items(main.List1[1]), commentary);
+
+        fresh.dialogs.answers = {Answer::Yes};
+        leave(main);
+        EXPECT_FALSE(main.isVisible());
+        EXPECT_FALSE(main.engine().alive());
+        EXPECT_FALSE(main.Timer1->isActive());
+
+        ASSERT_EQ(fresh.dialogs.messages.size(), 2u);
+        for (const auto& message : fresh.dialogs.messages) {
+            EXPECT_EQ(message.text, QStringLiteral("Do you really want to exit?"));
+            EXPECT_EQ(message.style, MessageStyle::YesNo);
+        }
+    }
+}
+
+// Enter presses the focused button, as in every dialog; Enter in a list presses none, so it
+// neither starts a period nor leaves the match.
+TEST_F(MainWindow, EnterPressesTheFocusedButtonOnly)
+{
+    Main main(world.services, matchSetup(), books);
+    const auto enterInTheList = [&main] {
+        ASSERT_TRUE(test::focusOn(main.List1[0]));
+        test::typeKey(Qt::Key_Return);
+        test::typeKey(Qt::Key_Enter);
+    };
+    enterInTheList();
+    EXPECT_FALSE(main.Timer1->isActive());
+
+    ASSERT_TRUE(test::focusOn(main.halftime));
+    test::typeKey(Qt::Key_Return);
+    EXPECT_TRUE(main.Timer1->isActive());
+    ASSERT_TRUE(test::focusOn(main.ComSave));
+    test::typeKey(Qt::Key_Return);
+    EXPECT_EQ(world.dialogs.saveRequests.size(), 1u);
+    enterInTheList();
+    EXPECT_EQ(world.dialogs.saveRequests.size(), 1u);
+    EXPECT_TRUE(world.dialogs.messages.empty());
+    EXPECT_TRUE(main.isVisible());
+
+    // Exit still asks first.
+    world.dialogs.answers = {Answer::No, Answer::Yes};
+    ASSERT_TRUE(test::focusOn(main.Command1));
+    test::typeKey(Qt::Key_Return);
+    ASSERT_EQ(world.dialogs.texts(), QStringList{"Do you really want to exit?"});
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(main.engine().alive());
+    test::typeKey(Qt::Key_Enter);
+    EXPECT_EQ(world.dialogs.messages.size(), 2u);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_FALSE(main.engine().alive());
+}
+
+TEST_F(MainWindow, OptionButtonsSwitchTheListAndTheSaveCaption)
+{
+    Main main(world.services, matchSetup(), books);
+    main.halftime_Click();
+    const QStringList summary = items(main.List1[0]);
+    const QStringList commentary = items(main.List1[1]);
+    ASSERT_FALSE(commentary.isEmpty());
+
+    struct Case {
+        int index;
+        bool commentaryShown;
+        const char* caption;
+    };
+    // The start shows the summary; each button twice, the second click changing nothing.
+    EXPECT_FALSE(main.List1[0]->isHidden());
+    EXPECT_TRUE(main.List1[1]->isHidden());
+    for (const Case c : {Case{0, true, "Save Commentary"}, Case{0, true, "Save Commentary"},
+                         Case{1, false, "Save Summary"}, Case{1, false, "Save Summary"}}) {
+        SCOPED_TRACE(c.index);
+        main.Option1[static_cast<std::size_t>(c.index)]->click();
+        EXPECT_EQ(main.List1[1]->isHidden(), !c.commentaryShown);
+        EXPECT_EQ(main.List1[0]->isHidden(), c.commentaryShown);
+        EXPECT_EQ(main.ComSave->text(), QString::fromLatin1(c.caption));
+        EXPECT_TRUE(main.Option1[static_cast<std::size_t>(c.index)]->isChecked());
+        EXPECT_EQ(items(main.List1[0]), summary);
+        EXPECT_EQ(items(main.List1[1]), commentary);
+    }
+}
+
+TEST_F(MainWindow, SaveWritesThePageNamedByTheCaption)
+{
+    struct Case {
+        int option;
+        const char* proposed;
+        const char* title;
+    };
+    for (const Case c :
+         {Case{1, "Reds_Blues_Summary", "<title>Tarnwick Match Summary</title>"},
+          Case{0, "Reds_Blues_Commentary", "<title>Tarnwick Match Commentary</title>"}}) {
+        SCOPED_TRACE(c.proposed);
+        FakeWorld fresh;
+        Main main(fresh.services, matchSetup(), books);
+        main.Option1_Click(c.option);
+        const QString path = QDir(fresh.dir.path()).filePath(QStringLiteral("page.htm"));
+        fresh.dialogs.saveAnswers = {path};
+        main.ComSave_Click();
+
+        ASSERT_EQ(fresh.dialogs.saveRequests.size(), 1u);
+        EXPECT_EQ(fresh.dialogs.saveRequests[0].proposedName, QString::fromLatin1(c.proposed));
+        EXPECT_EQ(fresh.dialogs.saveRequests[0].title, QStringLiteral("Tarnwick"));
+        const QStringList lines = UnicodeTextFile::readLines(path);
+        ASSERT_GT(lines.size(), 2);
+        EXPECT_EQ(lines[1], QString::fromLatin1(c.title));
+        EXPECT_TRUE(fresh.dialogs.messages.empty());
+    }
+}
+
+TEST_F(MainWindow, CancelledSaveWritesNothingAndSaysNothing)
+{
+    Main main(world.services, matchSetup(), books);
+    const QStringList before = filesInFolder();
+    main.ComSave_Click(); // the fake dialog answers with an empty name
+    EXPECT_EQ(world.dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(filesInFolder(), before);
+    EXPECT_TRUE(world.dialogs.messages.empty());
+}
+
+TEST_F(MainWindow, SaveIntoAMissingFolderNamesThePath)
+{
+    Main main(world.services, matchSetup(), books);
+    const QString path = QDir(world.dir.path()).filePath(QStringLiteral("nowhere/page.htm"));
+    world.dialogs.saveAnswers = {path};
+    main.ComSave_Click();
+
+    ASSERT_EQ(world.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(world.dialogs.messages[0].text.contains(QDir::toNativeSeparators(path)))
+        << world.dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(world.dialogs.messages[0].style, MessageStyle::Exclamation);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(MainWindow, RefreshShowsTheStateAndOnlyAppendsToTheLists)
+{
+    Main main(world.services, matchSetup(), books);
+    MatchState& s = main.engine().state();
+    EXPECT_EQ(main.t1->text(), QStringLiteral("Reds"));
+    EXPECT_EQ(main.halftime->text(), QStringLiteral("&Normal Time 1st Half"));
+    EXPECT_TRUE(main.Label1->text().startsWith(QStringLiteral("Total Attendence: ")));
+    EXPECT_TRUE(main.Pen1->isHidden());
+
+    s.side[0].goals = 2;
+    s.side[1].shootOutGoals = 4;
+    s.side[1].shareShown = 58;
+    s.side[1].inPossession = true;
+    s.pensVisible = true;
+    s.scoreShifted = true;
+    s.clockBox = Lamp::Red;
+    s.clockTextBlack = true;
+    s.clockCaption = QStringLiteral("MISS!");
+    s.shootOutPanel = true;
+    s.panelTeam1 = QStringLiteral("Reds");
+    s.summary = {QStringLiteral("a"), QStringLiteral("b")};
+    main.refresh();
+    const QListWidgetItem* first = main.List1[0]->item(0);
+
+    s.summary << QStringLiteral("c");
+    main.refresh();
+
+    EXPECT_EQ(main.Inn1->text(), QStringLiteral("2"));
+    EXPECT_FALSE(main.Pen2->isHidden());
+    EXPECT_EQ(main.Pen2->text(), QStringLiteral("(4)"));
+    EXPECT_EQ(main.PosMet[1]->text(), QStringLiteral("58%"));
+    EXPECT_EQ(main.PosMet[1]->palette().color(main.PosMet[1]->backgroundRole()),
+              QColor(0x00, 0xff, 0x00));
+    EXPECT_EQ(main.PosMet[0]->palette().color(main.PosMet[0]->backgroundRole()),
+              main.palette().color(QPalette::Button));
+    EXPECT_EQ(main.Label2->palette().color(main.Label2->backgroundRole()), QColor(0xff, 0, 0));
+    EXPECT_EQ(main.Label3->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_FALSE(main.Picture1->isHidden());
+    EXPECT_TRUE(main.Picture2->isHidden());
+    EXPECT_EQ(main.Picture1->Label4(), QStringLiteral("Reds"));
+
+    EXPECT_EQ(main.List1[0]->item(0), first);
+    EXPECT_EQ(items(main.List1[0]), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(main.List1[0]->currentRow(), 2);
+}
+
+TEST_F(MainWindow, AScreenReaderHearsEveryFigureWithItsTeam)
+{
+    Main main(world.services, matchSetup(), books);
+    MatchState& s = main.engine().state();
+    s.side[0].goals = 2;
+    s.side[1].fouls = 3;
+    s.side[0].shareShown = 58;
+    s.side[0].inPossession = true;
+    s.side[1].shareShown = 42;
+    s.clockCaption = QStringLiteral("12:34");
+    main.refresh();
+
+    EXPECT_EQ(test::spokenName(main.Inn1), "Goals, Reds: 2");
+    EXPECT_EQ(test::spokenName(main.Foul2), "Fouls, Blues: 3");
+    EXPECT_EQ(test::spokenName(main.Shots1), "Shots, Reds: 0");
+    EXPECT_EQ(test::spokenName(main.PosMet[0]), "Possession, Reds: 58%, has the ball");
+    EXPECT_EQ(test::spokenName(main.PosMet[1]), "Possession, Blues: 42%");
+    EXPECT_EQ(test::spokenName(main.Label3), "Match Timer: 12:34");
+    EXPECT_EQ(test::spokenName(main.Label1), main.Label1->text());
+
+    // After the change of ends the left-hand figures are Blues'.
+    main.engine().SwapData();
+    main.refresh();
+    EXPECT_EQ(test::spokenName(main.Inn1), "Goals, Blues: 0");
+    EXPECT_EQ(test::spokenName(main.Inn2), "Goals, Reds: 2");
+    EXPECT_EQ(test::spokenName(main.Foul1), "Fouls, Blues: 3");
+
+    s.pensVisible = true;
+    s.side[1].shootOutGoals = 4;
+    main.refresh();
+    EXPECT_EQ(test::spokenName(main.Pen2), "Shoot-out goals, Reds: 4");
+}
+
+TEST_F(MainWindow, ShootOutMarksAreToldApartByMoreThanColour)
+{
+    Main main(world.services, matchSetup(), books);
+    MatchState& s = main.engine().state();
+    s.shootOutPanel = true;
+    s.panelTeam1 = QStringLiteral("Reds");
+    s.panelTeam2 = QStringLiteral("Blues");
+    s.marks[0] = MarkColour::Green;
+    s.marks[1] = MarkColour::Red;
+    s.marks[2] = MarkColour::Red;
+    main.refresh();
+    EXPECT_EQ(test::spokenName(main.Picture1),
+              "Penalty shoot out. Reds: scored, missed. Blues: missed.");
+}
+
+TEST_F(MainWindow, InstantMatchShowsItsResultOnce)
+{
+    Main main(world.services, matchSetup(SimulationType::Instant), books);
+    EXPECT_TRUE(main.halftime->isHidden());
+    EXPECT_FALSE(main.Option1[0]->isEnabled());
+    main.instant->click();
+
+    EXPECT_FALSE(main.instant->isEnabled());
+    const QStringList summary = items(main.List1[0]);
+    ASSERT_GE(summary.size(), 3);
+    EXPECT_EQ(summary[summary.size() - 2], QStringLiteral("Result:"));
+    EXPECT_EQ(main.List1[0]->currentRow(), summary.size() - 1);
+    EXPECT_EQ(main.Inn1->text(), QString::number(main.engine().state().side[0].goals));
+}
+
+TEST_F(MainWindow, ExitDuringAGoalPauseStopsTheMinute)
+{
+    Main main(world.services, matchSetup(), books);
+    main.show();
+    MatchState& s = main.engine().state();
+    goalEverySecond(s);
+    main.halftime_Click();
+
+    QString lampDuringPause;
+    qsizetype commentaryBeforeTick = 0;
+    qsizetype commentaryAfterTick = 0;
+    bool paused = false;
+    world.clock.onWait = [&] {
+        if (std::exchange(paused, true))
+            return;
+        lampDuringPause = main.Label3->text();
+        commentaryBeforeTick = s.commentary.size();
+        main.Timer1_Timer(); // a tick inside the pause starts nothing
+        commentaryAfterTick = s.commentary.size();
+        main.Command1_Click();
+    };
+    main.Timer1_Timer();
+
+    EXPECT_EQ(lampDuringPause, QStringLiteral("GOAL!"));
+    EXPECT_EQ(commentaryAfterTick, commentaryBeforeTick);
+    EXPECT_EQ(world.clock.waits.size(), 1u);
+    EXPECT_EQ(books.scorers, 1);
+    EXPECT_EQ(s.summary.size(), 1);
+    EXPECT_FALSE(main.engine().alive());
+    EXPECT_FALSE(main.engine().minuteRunning());
+    EXPECT_FALSE(main.Timer1->isActive());
+    EXPECT_FALSE(main.isVisible());
+}
+
+TEST_F(MainWindow, NoMinuteStartsWhileTheExitQuestionIsOpen)
+{
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+        FakeWorld fresh;
+        Main main(fresh.services, matchSetup(), books);
+        main.show();
+        MatchState& s = main.engine().state();
+        goalEverySecond(s);
+        main.halftime_Click();
+        const QStringList commentary = s.commentary;
+        const int scorers = books.scorers;
+
+        bool timerRanDuringQuestion = true;
+        fresh.dialogs.onMessage = [&] {
+            timerRanDuringQuestion = main.Timer1->isActive();
+            main.Timer1_Timer(); // a tick that arrives while the question is open
+        };
+        fresh.dialogs.answers = {answer};
+        main.Command1_Click();
+
+        EXPECT_FALSE(timerRanDuringQuestion);
+        EXPECT_EQ(s.commentary, commentary);
+        EXPECT_TRUE(s.summary.isEmpty());
+        EXPECT_TRUE(fresh.clock.waits.empty());
+        EXPECT_EQ(books.scorers, scorers);
+        EXPECT_EQ(main.Timer1->isActive(), answer == Answer::No);
+        EXPECT_EQ(main.isVisible(), answer == Answer::No);
+    }
+}
+
+TEST_F(MainWindow, ExitConfirmedDuringAGoalPauseClosesWithoutWaitingItOut)
+{
+    QtClock clock;
+    Services services{world.dir.path(), world.dialogs, world.sound, clock, world.random};
+    Main main(services, matchSetup(), books);
+    MatchState& s = main.engine().state();
+    goalEverySecond(s);
+    main.halftime_Click();
+
+    // The first minute's first second scores and pauses for 3 s; Exit comes 50 ms into it.
+    QTimer::singleShot(0, &main, [&main] { main.Timer1_Timer(); });
+    QTimer::singleShot(50, &main, [&main] { main.Command1_Click(); });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    main.exec();
+
+    EXPECT_LT(elapsed.elapsed(), 2000);
+    EXPECT_EQ(s.summary.size(), 1);
+    EXPECT_EQ(books.scorers, 1);
+    EXPECT_FALSE(main.engine().alive());
+    EXPECT_FALSE(main.engine().minuteRunning());
+    EXPECT_FALSE(main.isVisible());
+}
+
+TEST_F(MainWindow, UnreadableStadiumListIsReportedOnceTheWindowShows)
+{
+    const QString path = StadiumList::path(world.dir.path());
+    QFile broken(path);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a stadium list");
+    broken.close();
+
+    Main main(world.services, matchSetup(SimulationType::Full, CompetitionMode::League), books);
+    EXPECT_TRUE(world.dialogs.messages.empty());
+    main.show();
+    QCoreApplication::processEvents();
+    main.hide();
+    main.show();
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(world.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(world.dialogs.messages[0].text.contains(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(world.dialogs.messages[0].style, MessageStyle::Exclamation);
+}
+
+} // namespace
+} // namespace tarnwick
