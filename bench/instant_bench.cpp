@@ -68,7 +68,7 @@ void BM_InstantNormalTime(benchmark::State& state)
         for (MatchSide& side : s.side)
             side.goals = 0;
         s.summary.clear();
-        engine.InstantMain();
+        engine.playInstantMatch();
         benchmark::DoNotOptimize(s.summary.size());
     }
 }

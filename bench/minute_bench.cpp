@@ -56,7 +56,7 @@ void BM_SimulatedMinute(benchmark::State& state)
     setup.settings.capacity = QStringLiteral("25000");
     setup.settings.weather = QStringLiteral("Clear Skies");
     engine.Setup(setup);
-    engine.halftime_Click();
+    engine.onStartPeriod();
 
     for (auto _ : state) {
         // Stay inside the first half, so every minute is an ordinary one.
@@ -64,7 +64,7 @@ void BM_SimulatedMinute(benchmark::State& state)
         s.MatchMinute = 10;
         s.commentary.clear();
         s.summary.clear();
-        engine.MainFunction();
+        engine.playMinute();
         benchmark::DoNotOptimize(s.MatchClock);
     }
 }

@@ -63,13 +63,13 @@ Opening::Opening(Services& services, QWidget* parent) : QMainWindow(parent), m_s
     auto* backdrop = new Backdrop(this);
     auto* grid = new QGridLayout(backdrop);
     grid->setContentsMargins(32, 24, 32, 32);
-    Label1 = makeLabel(ProgramInfo::titleWithVersion(), backdrop, 30, true);
-    Label2 = makeLabel(tr("Programming and Design"), backdrop, 11, true);
-    Label3 = makeLabel(tr("The Tarnwick team"), backdrop, 11, false);
-    Label4 = makeLabel(tr("League/Tournament"), backdrop, 11, true);
+    titleLabel = makeLabel(ProgramInfo::titleWithVersion(), backdrop, 30, true);
+    creditHeadingLabel = makeLabel(tr("Programming and Design"), backdrop, 11, true);
+    creditLabel = makeLabel(tr("The Tarnwick team"), backdrop, 11, false);
+    competitionHeadingLabel = makeLabel(tr("League/Tournament"), backdrop, 11, true);
     league = makeLabel(kNoCompetition, backdrop, 13, false);
     // The value reads as shown; its caption is its label.
-    Label4->setBuddy(league);
+    competitionHeadingLabel->setBuddy(league);
     mode = new QLabel(competitionModeText(CompetitionMode::Friendly), backdrop);
     mode->hide();
     // The credit and competition lines sit on a dark band so they read on the grass.
@@ -80,11 +80,11 @@ Opening::Opening(Services& services, QWidget* parent) : QMainWindow(parent), m_s
         QStringLiteral("#band { background: rgba(10, 25, 40, 150); border-radius: 8px; }"));
     auto* bandGrid = new QGridLayout(band);
     bandGrid->setHorizontalSpacing(120);
-    bandGrid->addWidget(Label2, 0, 0);
-    bandGrid->addWidget(Label3, 1, 0);
-    bandGrid->addWidget(Label4, 0, 1);
+    bandGrid->addWidget(creditHeadingLabel, 0, 0);
+    bandGrid->addWidget(creditLabel, 1, 0);
+    bandGrid->addWidget(competitionHeadingLabel, 0, 1);
     bandGrid->addWidget(league, 1, 1);
-    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(titleLabel, 0, 0);
     grid->setRowStretch(1, 1);
     grid->addWidget(band, 2, 0, Qt::AlignHCenter);
     setCentralWidget(backdrop);
@@ -100,28 +100,29 @@ void Opening::buildMenus()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    FileMenu = menuBar()->addMenu(tr("&Play"));
-    MatchMenu = add(FileMenu, tr("&Single Match"), &Opening::MatchMenu_Click);
-    KnockLoad = add(FileMenu, tr("&Knock Out"), &Opening::KnockLoad_Click);
-    LegLoad = add(FileMenu, tr("&League"), &Opening::LegLoad_Click);
-    FileMenu->addSeparator();
-    ExitMenu = add(FileMenu, tr("E&xit"), &Opening::ExitMenu_Click);
+    playMenu = menuBar()->addMenu(tr("&Play"));
+    singleMatchAction = add(playMenu, tr("&Single Match"), &Opening::onSingleMatch);
+    playKnockOutAction = add(playMenu, tr("&Knock Out"), &Opening::onPlayKnockOut);
+    playLeagueAction = add(playMenu, tr("&League"), &Opening::onPlayLeague);
+    playMenu->addSeparator();
+    exitAction = add(playMenu, tr("E&xit"), &Opening::onExit);
 
-    EditMenu = menuBar()->addMenu(tr("&Editors"));
-    TeamMenu = add(EditMenu, tr("&Team Editor"), &Opening::TeamMenu_Click);
-    StadMenu = add(EditMenu, tr("&Stadium Editor"), &Opening::StadMenu_Click);
-    LegMenu = add(EditMenu, tr("&Championship Editor"), &Opening::LegMenu_Click);
+    editorsMenu = menuBar()->addMenu(tr("&Editors"));
+    teamEditorAction = add(editorsMenu, tr("&Team Editor"), &Opening::onTeamEditor);
+    stadiumEditorAction = add(editorsMenu, tr("&Stadium Editor"), &Opening::onStadiumEditor);
+    championshipEditorAction =
+        add(editorsMenu, tr("&Championship Editor"), &Opening::onChampionshipEditor);
 
-    StatMenu = menuBar()->addMenu(tr("&Statistics"));
-    ScorerMenu = add(StatMenu, tr("&Top Scorers"), &Opening::ScorerMenu_Click);
-    LeagueMenu = add(StatMenu, tr("&League Table"), &Opening::LeagueMenu_Click);
-    LegRes = add(StatMenu, tr("&Match Results"), &Opening::LegRes_Click);
-    KnockChart = add(StatMenu, tr("&Knock Out Table"), &Opening::KnockChart_Click);
-    StatMenu->setEnabled(false);
+    statisticsMenu = menuBar()->addMenu(tr("&Statistics"));
+    topScorersAction = add(statisticsMenu, tr("&Top Scorers"), &Opening::onTopScorers);
+    leagueTableAction = add(statisticsMenu, tr("&League Table"), &Opening::onLeagueTable);
+    matchResultsAction = add(statisticsMenu, tr("&Match Results"), &Opening::onMatchResults);
+    knockOutTableAction = add(statisticsMenu, tr("&Knock Out Table"), &Opening::onKnockOutTable);
+    statisticsMenu->setEnabled(false);
 
-    HelpMenu = menuBar()->addMenu(tr("&Help"));
-    ReadMenu = add(HelpMenu, tr("&Contents"), &Opening::ReadMenu_Click);
-    HistMenu = add(HelpMenu, tr("&History"), &Opening::HistMenu_Click);
+    helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpContentsAction = add(helpMenu, tr("&Contents"), &Opening::onHelpContents);
+    historyAction = add(helpMenu, tr("&History"), &Opening::onHistory);
 }
 
 void Opening::setCompetition(CompetitionMode newMode)
@@ -132,31 +133,31 @@ void Opening::setCompetition(CompetitionMode newMode)
     league->setText(kNoCompetition);
 }
 
-void Opening::MatchMenu_Click()
+void Opening::onSingleMatch()
 {
     setCompetition(CompetitionMode::Friendly);
-    StatMenu->setEnabled(false);
+    statisticsMenu->setEnabled(false);
     Settings settings(m_services, m_competition, this);
     settings.exec();
 }
 
-void Opening::LegLoad_Click()
+void Opening::onPlayLeague()
 {
     setCompetition(CompetitionMode::League);
-    StatMenu->setEnabled(true);
-    KnockChart->setVisible(false);
-    LeagueMenu->setVisible(true);
+    statisticsMenu->setEnabled(true);
+    knockOutTableAction->setVisible(false);
+    leagueTableAction->setVisible(true);
     LegSettings dialog(m_services, m_competition, this);
     connect(&dialog, &LegSettings::competitionLoaded, this, &Opening::showCompetitionName);
     dialog.exec();
 }
 
-void Opening::KnockLoad_Click()
+void Opening::onPlayKnockOut()
 {
     setCompetition(CompetitionMode::KnockOut);
-    StatMenu->setEnabled(true);
-    LeagueMenu->setVisible(false);
-    KnockChart->setVisible(true);
+    statisticsMenu->setEnabled(true);
+    leagueTableAction->setVisible(false);
+    knockOutTableAction->setVisible(true);
     KnockSettings dialog(m_services, m_competition, this);
     connect(&dialog, &KnockSettings::competitionLoaded, this, &Opening::showCompetitionName);
     dialog.exec();
@@ -167,61 +168,61 @@ void Opening::showCompetitionName()
     league->setText(m_competition.name);
 }
 
-void Opening::ExitMenu_Click()
+void Opening::onExit()
 {
     QApplication::quit();
 }
 
 // Every editor and view is built afresh, so it reads the files as they stand now.
-void Opening::TeamMenu_Click()
+void Opening::onTeamEditor()
 {
     TeamEditor window(m_services, this);
     window.exec();
 }
 
-void Opening::StadMenu_Click()
+void Opening::onStadiumEditor()
 {
     StadEditor window(m_services, this);
     window.exec();
 }
 
-void Opening::LegMenu_Click()
+void Opening::onChampionshipEditor()
 {
     LegEditor window(m_services, this);
     window.exec();
 }
 
-void Opening::ScorerMenu_Click()
+void Opening::onTopScorers()
 {
     TopScorers window(m_services, m_competition, this);
     window.exec();
 }
 
-void Opening::LeagueMenu_Click()
+void Opening::onLeagueTable()
 {
     Table window(m_services, m_competition, this);
     window.exec();
 }
 
-void Opening::LegRes_Click()
+void Opening::onMatchResults()
 {
     LegResults window(m_services, m_competition, this);
     window.exec();
 }
 
-void Opening::KnockChart_Click()
+void Opening::onKnockOutTable()
 {
     KnockCharts window(m_services, m_competition, this);
     window.exec();
 }
 
-void Opening::ReadMenu_Click()
+void Opening::onHelpContents()
 {
     m_services.dialogs.message(tr("Read the file 'Help.htm' in your Tarnwick folder for help."),
                                MessageStyle::Information);
 }
 
-void Opening::HistMenu_Click()
+void Opening::onHistory()
 {
     m_services.dialogs.message(
         tr("Read the file 'History.txt' in your Tarnwick folder for history."),

@@ -19,46 +19,46 @@ public:
 
     CompetitionState& competition() { return m_competition; }
 
-    void MatchMenu_Click();
-    void KnockLoad_Click();
-    void LegLoad_Click();
-    void ExitMenu_Click();
-    void TeamMenu_Click();
-    void StadMenu_Click();
-    void LegMenu_Click();
-    void ScorerMenu_Click();
-    void LeagueMenu_Click();
-    void LegRes_Click();
-    void KnockChart_Click();
-    void ReadMenu_Click();
-    void HistMenu_Click();
+    void onSingleMatch();
+    void onPlayKnockOut();
+    void onPlayLeague();
+    void onExit();
+    void onTeamEditor();
+    void onStadiumEditor();
+    void onChampionshipEditor();
+    void onTopScorers();
+    void onLeagueTable();
+    void onMatchResults();
+    void onKnockOutTable();
+    void onHelpContents();
+    void onHistory();
     // The league label follows the competition a play dialog loaded.
     void showCompetitionName();
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLabel* creditHeadingLabel = nullptr;
+    QLabel* creditLabel = nullptr;
+    QLabel* competitionHeadingLabel = nullptr;
     QLabel* league = nullptr; // shows the competition name
     QLabel* mode = nullptr;   // hidden: the competition mode
 
-    QMenu* FileMenu = nullptr;
-    QMenu* EditMenu = nullptr;
-    QMenu* StatMenu = nullptr;
-    QMenu* HelpMenu = nullptr;
-    QAction* MatchMenu = nullptr;
-    QAction* KnockLoad = nullptr;
-    QAction* LegLoad = nullptr;
-    QAction* ExitMenu = nullptr;
-    QAction* TeamMenu = nullptr;
-    QAction* StadMenu = nullptr;
-    QAction* LegMenu = nullptr;
-    QAction* ScorerMenu = nullptr;
-    QAction* LeagueMenu = nullptr;
-    QAction* LegRes = nullptr;
-    QAction* KnockChart = nullptr;
-    QAction* ReadMenu = nullptr;
-    QAction* HistMenu = nullptr;
+    QMenu* playMenu = nullptr;
+    QMenu* editorsMenu = nullptr;
+    QMenu* statisticsMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* singleMatchAction = nullptr;
+    QAction* playKnockOutAction = nullptr;
+    QAction* playLeagueAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* teamEditorAction = nullptr;
+    QAction* stadiumEditorAction = nullptr;
+    QAction* championshipEditorAction = nullptr;
+    QAction* topScorersAction = nullptr;
+    QAction* leagueTableAction = nullptr;
+    QAction* matchResultsAction = nullptr;
+    QAction* knockOutTableAction = nullptr;
+    QAction* helpContentsAction = nullptr;
+    QAction* historyAction = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -88,18 +88,18 @@ void visitEveryWindow(ProgramWorld& world,
         Selection w(world.services, CompetitionState{}, {"Greywater", "Fernleigh FC", 0},
                     MatchSettings{}, world.books, nullptr);
         w.show();
-        w.Timer1_Timer();
+        w.readSquads();
         visit("Selection", w);
     }
     {
         MatchSetup setup{sheet("Reds"), sheet("Blues"), {}, CompetitionMode::Friendly, 0, {}};
         setup.settings = {"Arena", "Town", "25000", "Clear Skies", SimulationType::Full};
-        Main w(world.services, setup, world.books);
+        MatchWindow w(world.services, setup, world.books);
         visit("Match", w);
         MatchState& s = w.engine().state();
         s.periodVisible = false;
-        s.kickVisible = s.kickEnabled = s.nextshotVisible = s.nextshotEnabled = true;
-        s.pensVisible = s.shootOutPanel = true;
+        s.kickVisible = s.kickEnabled = s.nextPlayerVisible = s.nextPlayerEnabled = true;
+        s.shootOutGoalsVisible = s.shootOutPanel = true;
         w.refresh();
         visit("Match, shoot-out", w);
     }
@@ -116,8 +116,8 @@ void visitEveryWindow(ProgramWorld& world,
     {
         LegEditor w(world.services);
         visit("Championship Editor, league", w);
-        w.Combo4->setCurrentIndex(1);
-        w.Combo4_Click();
+        w.championshipTypeBox->setCurrentIndex(1);
+        w.onChampionshipTypeChosen();
         visit("Championship Editor, knock-out", w);
     }
     {

@@ -25,8 +25,9 @@ struct MenuState {
 
 MenuState menuState(const Opening& w)
 {
-    return {w.StatMenu->isEnabled(), w.ScorerMenu->isVisible(), w.LeagueMenu->isVisible(),
-            w.LegRes->isVisible(), w.KnockChart->isVisible()};
+    return {w.statisticsMenu->isEnabled(), w.topScorersAction->isVisible(),
+            w.leagueTableAction->isVisible(), w.matchResultsAction->isVisible(),
+            w.knockOutTableAction->isVisible()};
 }
 
 TEST(Opening, StartsWithItsDesignValues)
@@ -34,7 +35,7 @@ TEST(Opening, StartsWithItsDesignValues)
     FakeWorld world;
     Opening w(world.services);
     EXPECT_EQ(w.windowTitle(), "Tarnwick v4.0");
-    EXPECT_EQ(w.Label1->text(), "Tarnwick v4.0");
+    EXPECT_EQ(w.titleLabel->text(), "Tarnwick v4.0");
     EXPECT_EQ(w.league->text(), "N/A");
     EXPECT_EQ(w.mode->text(), "Friendly");
     EXPECT_EQ(w.competition().mode, CompetitionMode::Friendly);
@@ -45,7 +46,7 @@ TEST(Opening, StartsWithItsDesignValues)
         menus << a->text();
     EXPECT_EQ(menus, (QStringList{"&Play", "&Editors", "&Statistics", "&Help"}));
     QStringList play;
-    for (QAction* a : w.FileMenu->actions())
+    for (QAction* a : w.playMenu->actions())
         if (!a->isSeparator())
             play << a->text();
     EXPECT_EQ(play, (QStringList{"&Single Match", "&Knock Out", "&League", "E&xit"}));
@@ -71,20 +72,20 @@ TEST(Opening, StatisticsMenuFollowsThePlayEntries)
         });
     };
     closeNextDialog();
-    w.KnockLoad_Click();
+    w.onPlayKnockOut();
     EXPECT_EQ(menuState(w), (MenuState{true, true, false, true, true}));
     EXPECT_EQ(w.mode->text(), "KnockOut");
 
     // Single Match disables the menu but leaves what the knock-out made visible.
     w.competition().name = "Cup";
     closeNextDialog();
-    w.MatchMenu_Click();
+    w.onSingleMatch();
     EXPECT_EQ(menuState(w), (MenuState{false, true, false, true, true}));
     EXPECT_EQ(w.competition().name, "N/A");
     EXPECT_EQ(w.mode->text(), "Friendly");
 
     closeNextDialog();
-    w.LegLoad_Click();
+    w.onPlayLeague();
     EXPECT_EQ(menuState(w), (MenuState{true, true, true, true, false}));
     EXPECT_EQ(w.league->text(), "N/A");
     EXPECT_EQ(w.competition().mode, CompetitionMode::League);
@@ -94,8 +95,8 @@ TEST(Opening, HelpEntriesOnlyNameTheirFiles)
 {
     FakeWorld world;
     Opening w(world.services);
-    w.ReadMenu_Click();
-    w.HistMenu_Click();
+    w.onHelpContents();
+    w.onHistory();
     ASSERT_EQ(world.dialogs.messages.size(), 2u);
     EXPECT_EQ(world.dialogs.messages[0].text,
               "Read the file 'Help.htm' in your Tarnwick folder for help.");

@@ -61,29 +61,29 @@ TEST(Selection, ReadsTheSquadsOnceAfterItIsShown)
     world.addTeam("Tigers", squad("T", 11));
     auto w = open(world, "Lions", "Tigers");
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->Combo1[0]->count(), 0) << "read before the window was shown";
+    EXPECT_EQ(w->team1PlayerBoxes[0]->count(), 0) << "read before the window was shown";
 
     w->show();
     const QDeadlineTimer deadline(5000);
-    while (w->Combo1[0]->count() == 0 && !deadline.hasExpired())
+    while (w->team1PlayerBoxes[0]->count() == 0 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    w->Timer1_Timer();
+    w->readSquads();
     for (int k = 0; k < kLineUpSize; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(w->Combo1[k]->count(), 12);
-        EXPECT_EQ(w->Combo2[k]->count(), 11);
-        EXPECT_EQ(w->Combo1[k]->currentIndex(), k);
-        EXPECT_EQ(w->Combo2[k]->currentText(), QStringLiteral("T%1").arg(k + 1));
+        EXPECT_EQ(w->team1PlayerBoxes[k]->count(), 12);
+        EXPECT_EQ(w->team2PlayerBoxes[k]->count(), 11);
+        EXPECT_EQ(w->team1PlayerBoxes[k]->currentIndex(), k);
+        EXPECT_EQ(w->team2PlayerBoxes[k]->currentText(), QStringLiteral("T%1").arg(k + 1));
     }
-    EXPECT_EQ(w->OSkill1->text(), "80%");
-    EXPECT_EQ(w->Post1[1]->text(), "DFL");
-    EXPECT_EQ(w->Sk1[1]->text(), "80");
-    EXPECT_EQ(w->Skill1->text(), "75");
-    EXPECT_EQ(w->Formation1->text(), "4-4-2");
-    EXPECT_EQ(w->Label12->text(), "76"); // defence: Int(305 / 4)
-    EXPECT_EQ(w->Label18->text(), "70");
+    EXPECT_EQ(w->team1ReputationLabel->text(), "80%");
+    EXPECT_EQ(w->team1PositionLabels[1]->text(), "DFL");
+    EXPECT_EQ(w->team1SkillLabels[1]->text(), "80");
+    EXPECT_EQ(w->team1OverallSkillLabel->text(), "75");
+    EXPECT_EQ(w->team1FormationLabel->text(), "4-4-2");
+    EXPECT_EQ(w->team1DefenceLabel->text(), "76"); // defence: Int(305 / 4)
+    EXPECT_EQ(w->team2KeepingLabel->text(), "70");
     EXPECT_EQ(w->goalkeeperCount(0), 1);
-    EXPECT_TRUE(w->Command1->isEnabled());
+    EXPECT_TRUE(w->continueButton->isEnabled());
     EXPECT_TRUE(world.dialogs.messages.empty());
 }
 
@@ -139,7 +139,7 @@ TEST(Selection, SquadsThatCannotPlay)
         const QString home = make(c.team1, "Home");
         const QString away = make(c.team2, "Away");
         auto w = open(world, home, away);
-        w->Timer1_Timer();
+        w->readSquads();
 
         QStringList expected = c.messages;
         for (QString& m : expected)
@@ -151,13 +151,13 @@ TEST(Selection, SquadsThatCannotPlay)
                 << world.dialogs.messages[i].text.toStdString();
             EXPECT_EQ(world.dialogs.messages[i].style, MessageStyle::Exclamation);
         }
-        EXPECT_EQ(w->Command1->isEnabled(), c.continueEnabled);
-        EXPECT_EQ(w->OSkill1->text(), c.reputation1);
-        EXPECT_EQ(w->OSkill2->text(), c.reputation2);
+        EXPECT_EQ(w->continueButton->isEnabled(), c.continueEnabled);
+        EXPECT_EQ(w->team1ReputationLabel->text(), c.reputation1);
+        EXPECT_EQ(w->team2ReputationLabel->text(), c.reputation2);
         if (c.team2 != Full) {
-            EXPECT_EQ(w->Combo2[0]->count(), 0);
-            EXPECT_EQ(w->Sk2[0]->text(), "0");
-            EXPECT_EQ(w->Formation2->text(), "0-0-0");
+            EXPECT_EQ(w->team2PlayerBoxes[0]->count(), 0);
+            EXPECT_EQ(w->team2SkillLabels[0]->text(), "0");
+            EXPECT_EQ(w->team2FormationLabel->text(), "0-0-0");
         }
     }
 }
@@ -168,12 +168,12 @@ TEST(Selection, ANameLikeAResourcePathIsAFileInTheTeamsFolder)
     world.addTeam(":icon.svg", squad("R", 11));
     world.addTeam("Away", squad("A", 11));
     auto w = open(world, ":icon.svg", "Away");
-    w->Timer1_Timer();
+    w->readSquads();
 
     EXPECT_TRUE(world.dialogs.messages.empty());
-    EXPECT_EQ(w->OSkill1->text(), "80%");
-    EXPECT_EQ(w->Combo1[0]->currentText(), "R1");
-    EXPECT_TRUE(w->Command1->isEnabled());
+    EXPECT_EQ(w->team1ReputationLabel->text(), "80%");
+    EXPECT_EQ(w->team1PlayerBoxes[0]->currentText(), "R1");
+    EXPECT_TRUE(w->continueButton->isEnabled());
 }
 
 TEST(Selection, AScreenReaderHearsEveryValueAndNamesEveryBox)
@@ -182,29 +182,33 @@ TEST(Selection, AScreenReaderHearsEveryValueAndNamesEveryBox)
     world.addTeam("Lions", squad("L", 12));
     world.addTeam("Tigers", squad("T", 11));
     auto w = open(world, "Lions", "Tigers");
-    w->Timer1_Timer();
+    w->readSquads();
 
     const std::pair<QLabel*, const char*> values[] = {
-        {w->OSkill1, "Reputation:"}, {w->Formation1, "Formation:"}, {w->Skill2, "Overall Skill:"},
-        {w->Label11, "Attack:"},     {w->Label16, "Defence:"},      {w->Label13, "Mid-Field:"},
-        {w->Label18, "Keeping:"},
+        {w->team1ReputationLabel, "Reputation:"},
+        {w->team1FormationLabel, "Formation:"},
+        {w->team2OverallSkillLabel, "Overall Skill:"},
+        {w->team1AttackLabel, "Attack:"},
+        {w->team2DefenceLabel, "Defence:"},
+        {w->team1MidfieldLabel, "Mid-Field:"},
+        {w->team2KeepingLabel, "Keeping:"},
     };
     for (const auto& [value, caption] : values) {
         SCOPED_TRACE(caption);
         EXPECT_EQ(test::spokenName(value), value->text());
         EXPECT_EQ(test::spokenLabel(value), caption);
     }
-    EXPECT_EQ(test::spokenName(w->OSkill1), "80%");
+    EXPECT_EQ(test::spokenName(w->team1ReputationLabel), "80%");
 
     // A box reads as its player, labelled by team, slot number and position.
-    EXPECT_EQ(test::spokenName(w->Combo1[0]), "L1");
-    EXPECT_EQ(test::spokenLabel(w->Combo1[0]), "Lions, player 1, GK");
-    EXPECT_EQ(test::spokenLabel(w->Combo2[10]), "Tigers, player 11, FDR");
+    EXPECT_EQ(test::spokenName(w->team1PlayerBoxes[0]), "L1");
+    EXPECT_EQ(test::spokenLabel(w->team1PlayerBoxes[0]), "Lions, player 1, GK");
+    EXPECT_EQ(test::spokenLabel(w->team2PlayerBoxes[10]), "Tigers, player 11, FDR");
     // The label follows the position the slot now holds.
-    w->Combo1[0]->setCurrentIndex(11);
-    emit w->Combo1[0]->activated(11);
-    EXPECT_EQ(test::spokenName(w->Combo1[0]), "L12");
-    EXPECT_EQ(test::spokenLabel(w->Combo1[0]), "Lions, player 1, MFC");
+    w->team1PlayerBoxes[0]->setCurrentIndex(11);
+    emit w->team1PlayerBoxes[0]->activated(11);
+    EXPECT_EQ(test::spokenName(w->team1PlayerBoxes[0]), "L12");
+    EXPECT_EQ(test::spokenLabel(w->team1PlayerBoxes[0]), "Lions, player 1, MFC");
 }
 
 TEST(Selection, ColumnHeadingsAreReadable)
@@ -232,22 +236,22 @@ TEST(Selection, SlotChoiceUpdatesTheTeamAndContinueChecksIt)
     world.addTeam("Lions", squad("L", 12));
     world.addTeam("Tigers", squad("T", 11));
     auto w = open(world, "Lions", "Tigers");
-    w->Timer1_Timer();
+    w->readSquads();
 
     // Player 12 (a midfielder) replaces the goalkeeper.
-    w->Combo1[0]->setCurrentIndex(11);
-    emit w->Combo1[0]->activated(11);
-    EXPECT_EQ(w->Post1[0]->text(), "MFC");
-    EXPECT_EQ(w->Formation1->text(), "4-5-2");
-    EXPECT_EQ(w->Label14->text(), "0");
+    w->team1PlayerBoxes[0]->setCurrentIndex(11);
+    emit w->team1PlayerBoxes[0]->activated(11);
+    EXPECT_EQ(w->team1PositionLabels[0]->text(), "MFC");
+    EXPECT_EQ(w->team1FormationLabel->text(), "4-5-2");
+    EXPECT_EQ(w->team1KeepingLabel->text(), "0");
     EXPECT_EQ(w->goalkeeperCount(0), 0);
-    w->Command1_Click();
+    w->onContinue();
     ASSERT_EQ(world.dialogs.texts(), QStringList{"There is no Goal Keeper for Lions."});
 
     // The same player in two of team 2's slots.
-    w->Combo2[4]->setCurrentIndex(3);
-    emit w->Combo2[4]->activated(3);
-    w->Command1_Click();
+    w->team2PlayerBoxes[4]->setCurrentIndex(3);
+    emit w->team2PlayerBoxes[4]->activated(3);
+    w->onContinue();
     EXPECT_EQ(world.dialogs.texts().value(1), "T4 of Tigers has been selected more than once.");
     EXPECT_NE(w->result(), QDialog::Accepted);
 }
@@ -259,12 +263,12 @@ TEST(Selection, HandsOverTheTeamSheetsAndTheRequest)
     world.addTeam("Lions", squad("L", 11));
     world.addTeam("Tigers", squad("T", 12));
     auto w = open(world, "Lions", "Tigers", 7);
-    w->Timer1_Timer();
+    w->readSquads();
     // The goalkeeper moves to slot 6 of team 2; player 12 takes slot 0.
-    w->Combo2[6]->setCurrentIndex(0);
-    emit w->Combo2[6]->activated(0);
-    w->Combo2[0]->setCurrentIndex(11);
-    emit w->Combo2[0]->activated(11);
+    w->team2PlayerBoxes[6]->setCurrentIndex(0);
+    emit w->team2PlayerBoxes[6]->activated(0);
+    w->team2PlayerBoxes[0]->setCurrentIndex(11);
+    emit w->team2PlayerBoxes[0]->activated(11);
 
     EXPECT_EQ(w->num->text(), "7");
     EXPECT_TRUE(w->num->isHidden());
@@ -291,11 +295,11 @@ TEST(Selection, ContinueOpensTheMatchWindowThenCloses)
     QWidget owner;
     Selection w(world.services, world.competition, {"Lions", "Tigers", 0}, MatchSettings{},
                 world.bookkeeping, &owner);
-    w.Timer1_Timer();
+    w.readSquads();
 
     bool sawMatch = false;
     test::onNextModal([&](QWidget* w) {
-        auto* match = qobject_cast<Main*>(w);
+        auto* match = qobject_cast<MatchWindow*>(w);
         if (!match) {
             ADD_FAILURE() << "no match window";
             if (w)
@@ -308,7 +312,7 @@ TEST(Selection, ContinueOpensTheMatchWindowThenCloses)
         EXPECT_EQ(match->engine().state().Team2Name, "Tigers");
         match->done(QDialog::Rejected);
     });
-    w.Command1_Click();
+    w.onContinue();
     EXPECT_TRUE(sawMatch);
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_TRUE(world.dialogs.messages.empty());

@@ -88,14 +88,14 @@ TEST(Settings, LoadPresetsTheFirstChoices)
     CompetitionState competition;
     Settings s(world.services, competition, nullptr);
     EXPECT_EQ(s.windowTitle(), "Tarnwick Settings");
-    EXPECT_EQ(s.Combo1->currentText(), "A");
-    EXPECT_EQ(s.Combo2->currentText(), "B");
-    EXPECT_EQ(s.Combo3->currentText(), "Oak Park");
-    EXPECT_EQ(s.Combo5->currentText(), "Clear Skies");
-    EXPECT_EQ(s.Combo4->currentText(), "Instant Result");
-    EXPECT_FALSE(s.Check1->isChecked());
-    EXPECT_FALSE(s.Check2->isChecked());
-    EXPECT_FALSE(s.Check2->isEnabled());
+    EXPECT_EQ(s.teamBox->currentText(), "A");
+    EXPECT_EQ(s.oppositionBox->currentText(), "B");
+    EXPECT_EQ(s.venueBox->currentText(), "Oak Park");
+    EXPECT_EQ(s.weatherBox->currentText(), "Clear Skies");
+    EXPECT_EQ(s.simulationTypeBox->currentText(), "Instant Result");
+    EXPECT_FALSE(s.extraTimeCheckBox->isChecked());
+    EXPECT_FALSE(s.shootOutCheckBox->isChecked());
+    EXPECT_FALSE(s.shootOutCheckBox->isEnabled());
     EXPECT_TRUE(world.dialogs.messages.empty());
 
     const MatchSettings m = s.matchSettings();
@@ -112,16 +112,16 @@ TEST(Settings, ChoicesByTheUserRunTheirRules)
     CompetitionState competition;
     Settings s(world.services, competition, nullptr);
 
-    s.Combo1->setCurrentIndex(1);
-    emit s.Combo1->activated(1);
-    EXPECT_EQ(s.Combo2->currentText(), "C");
+    s.teamBox->setCurrentIndex(1);
+    emit s.teamBox->activated(1);
+    EXPECT_EQ(s.oppositionBox->currentText(), "C");
     EXPECT_EQ(s.selectionRequest().team1, "B");
     EXPECT_EQ(s.selectionRequest().team2, "C");
 
-    s.Combo3->setCurrentIndex(1);
-    emit s.Combo3->activated(1);
-    s.Combo4->setCurrentIndex(1);
-    s.Combo5->setCurrentIndex(3);
+    s.venueBox->setCurrentIndex(1);
+    emit s.venueBox->activated(1);
+    s.simulationTypeBox->setCurrentIndex(1);
+    s.weatherBox->setCurrentIndex(3);
     const MatchSettings m = s.matchSettings();
     EXPECT_EQ(m.stadium, "Mill Lane");
     EXPECT_EQ(m.city, "Brackley");
@@ -136,20 +136,20 @@ TEST(Settings, ShootOutOnlyWithExtraTime)
     CompetitionState competition;
     Settings s(world.services, competition, nullptr);
 
-    s.Check1->click();
-    ASSERT_TRUE(s.Check2->isEnabled());
-    s.Check2->click();
+    s.extraTimeCheckBox->click();
+    ASSERT_TRUE(s.shootOutCheckBox->isEnabled());
+    s.shootOutCheckBox->click();
     EXPECT_TRUE(s.matchSettings().extraTime);
     EXPECT_TRUE(s.matchSettings().shootOut);
 
-    s.Check1->click();
-    EXPECT_FALSE(s.Check2->isChecked());
-    EXPECT_FALSE(s.Check2->isEnabled());
+    s.extraTimeCheckBox->click();
+    EXPECT_FALSE(s.shootOutCheckBox->isChecked());
+    EXPECT_FALSE(s.shootOutCheckBox->isEnabled());
     EXPECT_FALSE(s.matchSettings().shootOut);
 
-    s.Check1->click();
-    EXPECT_TRUE(s.Check2->isEnabled());
-    EXPECT_FALSE(s.Check2->isChecked());
+    s.extraTimeCheckBox->click();
+    EXPECT_TRUE(s.shootOutCheckBox->isEnabled());
+    EXPECT_FALSE(s.shootOutCheckBox->isChecked());
 }
 
 TEST(Settings, ContinueRefusesWithoutTeamsOrVenue)
@@ -178,7 +178,7 @@ TEST(Settings, ContinueRefusesWithoutTeamsOrVenue)
             }
         });
         guard.start(0);
-        s.Command1->click();
+        s.continueButton->click();
         EXPECT_FALSE(opened);
         ASSERT_EQ(world.dialogs.messages.size(), 1u);
         EXPECT_EQ(world.dialogs.messages[0].text, "Please make all the settings properly");
@@ -195,22 +195,22 @@ TEST(Settings, ContinueOpensSelectionAndClosesAfterIt)
     CompetitionState competition;
     QWidget owner;
     Settings s(world.services, competition, &owner);
-    s.Combo1->setCurrentIndex(0);
-    emit s.Combo1->activated(0);
-    s.Combo2->setCurrentIndex(0);
-    emit s.Combo2->activated(0);
-    EXPECT_EQ(s.Combo1->currentText(), "A");
-    EXPECT_EQ(s.Combo2->currentText(), "A");
+    s.teamBox->setCurrentIndex(0);
+    emit s.teamBox->activated(0);
+    s.oppositionBox->setCurrentIndex(0);
+    emit s.oppositionBox->activated(0);
+    EXPECT_EQ(s.teamBox->currentText(), "A");
+    EXPECT_EQ(s.oppositionBox->currentText(), "A");
 
     QString teams;
     QWidget* parent = nullptr;
     closeNextModal([&](QWidget* w) {
         if (auto* selection = qobject_cast<Selection*>(w)) {
-            teams = selection->Team1->text() + "/" + selection->Team2->text();
+            teams = selection->team1NameLabel->text() + "/" + selection->team2NameLabel->text();
             parent = selection->parentWidget();
         }
     });
-    s.Command1->click();
+    s.continueButton->click();
     EXPECT_EQ(teams, "A/A");
     EXPECT_EQ(parent, &owner);
     EXPECT_EQ(s.result(), QDialog::Accepted);
@@ -227,8 +227,8 @@ TEST(Settings, MalformedStadiumListIsNamedAndLeavesNoVenue)
     ASSERT_EQ(world.dialogs.messages.size(), 1u);
     EXPECT_TRUE(world.dialogs.messages[0].text.contains(QDir::toNativeSeparators(path)));
     EXPECT_EQ(world.dialogs.messages[0].style, MessageStyle::Exclamation);
-    EXPECT_EQ(s.Combo3->count(), 0);
-    EXPECT_EQ(s.Combo1->currentText(), "A");
+    EXPECT_EQ(s.venueBox->count(), 0);
+    EXPECT_EQ(s.teamBox->currentText(), "A");
 }
 
 } // namespace

@@ -73,7 +73,7 @@ TEST(Instant, NormalTimeRunsFrom0100To8959)
     rig.random.plan2 = {0, 100};
     rig.random.script = {1, 2};
 
-    rig.engine.InstantMain();
+    rig.engine.playInstantMatch();
 
     EXPECT_EQ(rig.random.seconds1, kNormalSeconds);
     EXPECT_EQ(rig.random.seconds2, kNormalSeconds);
@@ -151,7 +151,7 @@ TEST(Instant, ExtraTimeEndsWithTheGoldenGoal)
         rig.random.plan2 = c.plan2;
         rig.random.script = {0, 0};
 
-        rig.engine.InstantMain();
+        rig.engine.playInstantMatch();
 
         EXPECT_EQ(rig.random.seconds1, c.seconds);
         if (c.summary.isEmpty()) { // goes to the shoot-out
@@ -174,14 +174,14 @@ TEST(Instant, GoallessExtraTimeGoesToTheShootOut)
     // is the fifth of the players who have not kicked yet.
     rig.random.script = {0, 0, 1, 4, 0, 1, 4, 0, 1, 4, 0};
 
-    rig.engine.InstantMain();
+    rig.engine.playInstantMatch();
 
     EXPECT_EQ(rig.random.seconds1, kNormalSeconds + 1740);
     EXPECT_EQ(s.summary,
               (QStringList{"01:07 >> Ash (Reds)", "01:09 >> Dove (Blues)", "PENALTY SHOOT OUT!",
                            "R4 (Reds)", "R5 (Reds)", "R6 (Reds)", "",
                            "Result:", "The match was tied at 1-1", "Reds beats Blues 3-0 in PSO"}));
-    EXPECT_TRUE(s.pensVisible);
+    EXPECT_TRUE(s.shootOutGoalsVisible);
     EXPECT_TRUE(s.scoreShifted);
     EXPECT_EQ(s.KickIndex, 0); // the instant shoot-out counts its own kicks
     // A level knock-out is stored once, as a shoot-out.
@@ -230,7 +230,7 @@ TEST(Instant, ShootOutStopsBeforeTheKickThatCannotMatter)
         if (c.toss)
             rig.random.push({1});
 
-        rig.engine.InstantPenalty();
+        rig.engine.playInstantShootOut();
 
         EXPECT_TRUE(rig.random.script.empty());
         EXPECT_EQ(s.side[0].shootOutGoals, c.goals1);
@@ -288,7 +288,7 @@ TEST(Instant, MatchFactsAfterTheResult)
         rig.random.plan1 = {42};
         rig.random.script = c.script;
 
-        rig.engine.instant_Click();
+        rig.engine.onInstantResults();
 
         EXPECT_EQ(rig.random.asked, c.asked);
         EXPECT_EQ(rig.random.reseeds, 10); // the scorer, then one before each fact draw
@@ -307,7 +307,7 @@ TEST(Instant, MatchFactsAfterTheResult)
 
         // The button is spent: a second press plays nothing.
         const MatchState after = s;
-        rig.engine.instant_Click();
+        rig.engine.onInstantResults();
         EXPECT_EQ(rig.random.seconds1, kNormalSeconds);
         EXPECT_EQ(s.summary, after.summary);
         EXPECT_EQ(s.side[0].fouls, after.side[0].fouls);

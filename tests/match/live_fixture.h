@@ -93,11 +93,11 @@ protected:
     // Presses the period button and plays quiet minutes until the timer stops; returns the ticks.
     int playQuietPeriod()
     {
-        engine.halftime_Click();
+        engine.onStartPeriod();
         int ticks = 0;
         while (engine.state().timerEnabled && ticks < 200) {
             quietMinute();
-            engine.Timer1_Timer();
+            engine.onTimerTick();
             ++ticks;
         }
         return ticks;

@@ -20,7 +20,7 @@ TEST_F(LiveMinute, TakesItsDrawsInOrderWithAReseedBeforeEach)
     random.push({3, 1, 5});        // shooter 3, goal kick, miss phrase 5
     random.push({35, 6, 0, 1, 2}); // foul by side 2's player 6, phrase 0, no card, taker 2
     random.push({1, 5, 29, 30});   // new share: 5 and 29 are redrawn
-    engine.MainFunction();
+    engine.playMinute();
 
     std::vector<int> asked{4, 10, 6000, 8000, 30, 10, 23};
     for (int i = 1; i < 60; ++i)
@@ -60,7 +60,7 @@ TEST_F(LiveMinute, GoalInNormalTimeLetsTheMinuteRunOn)
     goalSecond(0, 2, 3);
     quietSeconds(59);
     quietEnd();
-    engine.MainFunction();
+    engine.playMinute();
 
     EXPECT_EQ(st().summary, QStringList{"00:01 >> Reds S2 (Reds)"});
     EXPECT_EQ(changes, 1);
@@ -92,7 +92,7 @@ TEST_P(LiveShot, NeedsTheBallDeepInTheOtherHalf)
     if (shot)
         random.push({3, 2, 0}); // shooter 3, keeper, save phrase 0
     random.push({0, 0});
-    engine.MainFunction();
+    engine.playMinute();
 
     EXPECT_EQ(st().side[0].shots, c.shots1);
     EXPECT_EQ(st().side[1].shots, c.shots2);
@@ -131,7 +131,7 @@ TEST_P(LiveFoul, IsChargedToTheSideWithoutTheBall)
     quietSeconds(60, c.roll);
     random.push({2500, 300, 35, 4, 1, c.booking});
     random.push({6, 0}); // free-kick taker 6, no new share
-    engine.MainFunction();
+    engine.playMinute();
 
     const QString fouler = QString::fromUtf8(c.fouler);
     QStringList lines{fouler + " has been spotted by the referee"};
@@ -163,7 +163,7 @@ TEST_F(LiveMinute, CornerIsTakenByTheShooterAndCountedOnce)
     random.push({1});
     quietSeconds(60);
     random.push({5000, 300, 3, 0, 1, 0, 0}); // shooter 3, corner, block phrase 1
-    engine.MainFunction();
+    engine.playMinute();
 
     EXPECT_EQ(st().commentary,
               (QStringList{"Here comes the shot...", "Powerful shot blocked by defender",
@@ -187,7 +187,7 @@ TEST_P(LiveGoalDraw, ScoresOnlyWhenOneDrawHitsTheTarget)
     const GoalDrawCase& c = GetParam();
     setUpMatch();
     random.push({c.draw1, c.draw2, 0, 0});
-    engine.CalculationMain();
+    engine.drawGoal();
 
     EXPECT_EQ(st().side[0].goals, c.scorer == 0 ? 1 : 0);
     EXPECT_EQ(st().side[1].goals, c.scorer == 1 ? 1 : 0);
@@ -206,10 +206,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LiveGoalDraw,
 TEST_F(LiveMinute, GoalAfterChangeOfEndsCreditsTheTeamShown)
 {
     setUpMatch();
-    engine.SwapData(); // side 1 now shows Blues
+    engine.changeEnds(); // side 1 now shows Blues
     st().MatchClock = "23:07";
     random.push({kTarget, 0, 2, 3});
-    engine.CalculationMain();
+    engine.drawGoal();
 
     EXPECT_EQ(random.asked, (std::vector<int>{8000, 6000, 6, 7}));
     EXPECT_EQ(st().summary, QStringList{"23:07 >> Blues S2 (Blues)"});
@@ -234,7 +234,7 @@ TEST_F(LiveMinute, GoalBySideTwoGoesToTheLeftGoal)
     st().MatchClock = "10:00";
     st().side[0].inPossession = true;
     random.push({0, kTarget, 5, 0});
-    engine.CalculationMain();
+    engine.drawGoal();
 
     EXPECT_EQ(st().summary, QStringList{"10:00 >> Blues S5 (Blues)"});
     EXPECT_EQ(st().commentary.last(), "It's celebration time");
@@ -247,7 +247,7 @@ TEST_F(LiveMinute, GoalBySideTwoGoesToTheLeftGoal)
 TEST_F(LiveMinute, TickDuringGoalPauseStartsNothing)
 {
     setUpMatch();
-    engine.halftime_Click();
+    engine.onStartPeriod();
     random.push({1});
     quietSeconds(2);
     goalSecond(0);
@@ -258,10 +258,10 @@ TEST_F(LiveMinute, TickDuringGoalPauseStartsNothing)
     clock.onWait = [&] {
         EXPECT_TRUE(engine.minuteRunning());
         askedAtPause = random.asked.size();
-        engine.Timer1_Timer();
+        engine.onTimerTick();
         askedAfterTick = random.asked.size();
     };
-    engine.Timer1_Timer();
+    engine.onTimerTick();
 
     EXPECT_EQ(askedAfterTick, askedAtPause);
     EXPECT_FALSE(engine.minuteRunning());
@@ -270,7 +270,7 @@ TEST_F(LiveMinute, TickDuringGoalPauseStartsNothing)
 
     // The next tick plays the next minute.
     quietMinute();
-    engine.Timer1_Timer();
+    engine.onTimerTick();
     EXPECT_EQ(st().MatchClock, "02:00");
 }
 
@@ -286,7 +286,7 @@ TEST_F(LiveMinute, ClosingDuringGoalPauseStopsTheMinuteAndStoresNothingMore)
     goalSecond(0);
     quietEnd();
     clock.onWait = [&] { engine.Abandon(); };
-    engine.Timer1_Timer();
+    engine.onTimerTick();
 
     EXPECT_EQ(books.scorers, QStringList{"Reds S0 (Reds)"});
     EXPECT_EQ(books.results, 0);
@@ -298,7 +298,7 @@ TEST_F(LiveMinute, ClosingDuringGoalPauseStopsTheMinuteAndStoresNothingMore)
     EXPECT_EQ(random.script.size(), 4u); // ball, foul and share never drawn
     EXPECT_FALSE(engine.minuteRunning());
 
-    engine.Timer1_Timer();
+    engine.onTimerTick();
     EXPECT_EQ(random.script.size(), 4u);
 }
 

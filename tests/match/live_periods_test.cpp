@@ -44,7 +44,7 @@ TEST_P(LivePeriodStart, WhistlesSaysAndStartsTheTimer)
     st().period = c.period;
     st().MatchSecond = 0;
     st().MatchMinute = 77;
-    engine.halftime_Click();
+    engine.onStartPeriod();
 
     EXPECT_EQ(sound.played, QStringList{"Sounds/whistle.wav"});
     EXPECT_EQ(st().commentary, c.lines);
@@ -83,10 +83,10 @@ TEST_F(LivePeriods, DisabledOrHiddenPeriodButtonDoesNothing)
 {
     setUpMatch();
     st().periodEnabled = false;
-    engine.halftime_Click();
+    engine.onStartPeriod();
     st().periodEnabled = true;
     st().periodVisible = false;
-    engine.halftime_Click();
+    engine.onStartPeriod();
 
     EXPECT_TRUE(sound.played.isEmpty());
     EXPECT_FALSE(st().timerEnabled);
@@ -109,7 +109,7 @@ TEST_F(LivePeriods, SwapDataExchangesEndsButNotShootOutMarkersOrCheckedScore)
     st().ball = {100, 100};
     const QStringList redsOutfield = a.outfield;
     const QStringList candidates1 = st().scorerCandidates[0];
-    engine.SwapData();
+    engine.changeEnds();
 
     EXPECT_EQ(a.name, "Blues");
     EXPECT_EQ(b.name, "Reds");
@@ -175,11 +175,11 @@ TEST_F(LivePeriods, LevelKnockOutRunsToThePenaltyShootOutButton)
     // Three changes of ends: side 1 shows team 2.
     EXPECT_EQ(st().side[0].name, "Blues");
 
-    engine.halftime_Click();
+    engine.onStartPeriod();
     EXPECT_EQ(st().commentary.last(), "Players getting ready for the shoot out");
     EXPECT_EQ(st().MatchMinute, 120);
     EXPECT_TRUE(st().shootOutPanel);
-    EXPECT_TRUE(st().pensVisible);
+    EXPECT_TRUE(st().shootOutGoalsVisible);
     EXPECT_TRUE(st().scoreShifted);
     EXPECT_EQ(st().shootBall, kPenaltySpot);
     EXPECT_EQ(st().panelTeam1, "Blues");
@@ -187,8 +187,8 @@ TEST_F(LivePeriods, LevelKnockOutRunsToThePenaltyShootOutButton)
     EXPECT_TRUE(st().clockCaption.isEmpty());
     EXPECT_FALSE(st().periodVisible);
     EXPECT_TRUE(st().kickVisible && st().kickEnabled);
-    EXPECT_TRUE(st().nextshotVisible);
-    EXPECT_FALSE(st().nextshotEnabled);
+    EXPECT_TRUE(st().nextPlayerVisible);
+    EXPECT_FALSE(st().nextPlayerEnabled);
     EXPECT_FALSE(st().timerEnabled);
 }
 
@@ -224,7 +224,7 @@ TEST_P(LiveGoldenGoal, EndsTheMatchAtTheGoal)
     quietSeconds(c.goalSecond - 1);
     goalSecond(1, 4, 0);
     quietEnd();
-    engine.Timer1_Timer();
+    engine.onTimerTick();
 
     const QString clockText = QString::fromUtf8(c.clock);
     EXPECT_EQ(st().MatchClock, clockText);
@@ -255,9 +255,9 @@ TEST_F(LivePeriods, WholeFriendlyOnTheRealGeneratorKeepsItsInvariants)
     setUpMatch(CompetitionMode::Friendly, true, true);
     int ticks = 0;
     while (st().periodEnabled && st().periodVisible && ticks < 200) {
-        engine.halftime_Click();
+        engine.onStartPeriod();
         while (st().timerEnabled && ticks < 200) {
-            engine.Timer1_Timer();
+            engine.onTimerTick();
             ++ticks;
             for (const MatchSide& side : st().side) {
                 ASSERT_GE(side.shots, side.goals);

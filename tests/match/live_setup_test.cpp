@@ -38,7 +38,7 @@ TEST_F(LiveSetup, FriendlyTakesTeamsSettingsAndLists)
     EXPECT_FALSE(st().timerEnabled);
     EXPECT_TRUE(st().periodVisible);
     EXPECT_FALSE(st().instantVisible);
-    EXPECT_TRUE(st().optionsEnabled);
+    EXPECT_TRUE(st().listChoiceEnabled);
     EXPECT_EQ(st().scorerCandidates[1], setup.team2.scorerCandidates);
     EXPECT_EQ(st().side[0].outfield, setup.team1.outfieldPlayers);
     EXPECT_EQ(st().matchNumber, 3);
@@ -70,7 +70,7 @@ TEST_F(LiveSetup, InstantResultOffersOnlyTheInstantButton)
 
     EXPECT_TRUE(st().instantVisible);
     EXPECT_FALSE(st().periodVisible);
-    EXPECT_FALSE(st().optionsEnabled);
+    EXPECT_FALSE(st().listChoiceEnabled);
     EXPECT_EQ(st().timerInterval, 0);
 }
 

@@ -88,11 +88,11 @@ protected:
 
 TEST_F(MainWindow, EveryWayOutAsksAndOnlyYesClosesAndStopsTheMatch)
 {
-    const std::vector<std::pair<const char*, std::function<void(Main&)>>> ways{
-        {"Exit button", [](Main& m) { m.Command1->click(); }},
-        {"close box", [](Main& m) { m.close(); }},
+    const std::vector<std::pair<const char*, std::function<void(MatchWindow&)>>> ways{
+        {"Exit button", [](MatchWindow& m) { m.exitButton->click(); }},
+        {"close box", [](MatchWindow& m) { m.close(); }},
         {"Escape",
-         [](Main& m) {
+         [](MatchWindow& m) {
              QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
              QApplication::sendEvent(&m, &escape);
          }},
@@ -100,24 +100,24 @@ TEST_F(MainWindow, EveryWayOutAsksAndOnlyYesClosesAndStopsTheMatch)
     for (const auto& [name, leave] : ways) {
         SCOPED_TRACE(name);
         FakeWorld fresh;
-        Main main(fresh.services, matchSetup(), books);
+        MatchWindow main(fresh.services, matchSetup(), books);
         main.show();
-        main.halftime_Click();
-        ASSERT_TRUE(main.Timer1->isActive());
-        const QStringList commentary = items(main.List1[1]);
+        main.onStartPeriod();
+        ASSERT_TRUE(main.matchTimer->isActive());
+        const QStringList commentary = items(main.summaryCommentaryLists[1]);
 
         fresh.dialogs.answers = {Answer::No};
         leave(main);
         EXPECT_TRUE(main.isVisible());
         EXPECT_TRUE(main.engine().alive());
-        EXPECT_TRUE(main.Timer1->isActive());
-        EXPECT_EQ(items(main.List1[1]), commentary);
+        EXPECT_TRUE(main.matchTimer->isActive());
+        EXPECT_EQ(items(main.summaryCommentaryLists[1]), commentary);
 
         fresh.dialogs.answers = {Answer::Yes};
         leave(main);
         EXPECT_FALSE(main.isVisible());
         EXPECT_FALSE(main.engine().alive());
-        EXPECT_FALSE(main.Timer1->isActive());
+        EXPECT_FALSE(main.matchTimer->isActive());
 
         ASSERT_EQ(fresh.dialogs.messages.size(), 2u);
         for (const auto& message : fresh.dialogs.messages) {
@@ -131,19 +131,19 @@ TEST_F(MainWindow, EveryWayOutAsksAndOnlyYesClosesAndStopsTheMatch)
 // neither starts a period nor leaves the match.
 TEST_F(MainWindow, EnterPressesTheFocusedButtonOnly)
 {
-    Main main(world.services, matchSetup(), books);
+    MatchWindow main(world.services, matchSetup(), books);
     const auto enterInTheList = [&main] {
-        ASSERT_TRUE(test::focusOn(main.List1[0]));
+        ASSERT_TRUE(test::focusOn(main.summaryCommentaryLists[0]));
         test::typeKey(Qt::Key_Return);
         test::typeKey(Qt::Key_Enter);
     };
     enterInTheList();
-    EXPECT_FALSE(main.Timer1->isActive());
+    EXPECT_FALSE(main.matchTimer->isActive());
 
-    ASSERT_TRUE(test::focusOn(main.halftime));
+    ASSERT_TRUE(test::focusOn(main.periodButton));
     test::typeKey(Qt::Key_Return);
-    EXPECT_TRUE(main.Timer1->isActive());
-    ASSERT_TRUE(test::focusOn(main.ComSave));
+    EXPECT_TRUE(main.matchTimer->isActive());
+    ASSERT_TRUE(test::focusOn(main.saveListButton));
     test::typeKey(Qt::Key_Return);
     EXPECT_EQ(world.dialogs.saveRequests.size(), 1u);
     enterInTheList();
@@ -153,7 +153,7 @@ TEST_F(MainWindow, EnterPressesTheFocusedButtonOnly)
 
     // Exit still asks first.
     world.dialogs.answers = {Answer::No, Answer::Yes};
-    ASSERT_TRUE(test::focusOn(main.Command1));
+    ASSERT_TRUE(test::focusOn(main.exitButton));
     test::typeKey(Qt::Key_Return);
     ASSERT_EQ(world.dialogs.texts(), QStringList{"Do you really want to exit?"});
     EXPECT_TRUE(main.isVisible());
@@ -166,10 +166,10 @@ TEST_F(MainWindow, EnterPressesTheFocusedButtonOnly)
 
 TEST_F(MainWindow, OptionButtonsSwitchTheListAndTheSaveCaption)
 {
-    Main main(world.services, matchSetup(), books);
-    main.halftime_Click();
-    const QStringList summary = items(main.List1[0]);
-    const QStringList commentary = items(main.List1[1]);
+    MatchWindow main(world.services, matchSetup(), books);
+    main.onStartPeriod();
+    const QStringList summary = items(main.summaryCommentaryLists[0]);
+    const QStringList commentary = items(main.summaryCommentaryLists[1]);
     ASSERT_FALSE(commentary.isEmpty());
 
     struct Case {
@@ -178,18 +178,18 @@ TEST_F(MainWindow, OptionButtonsSwitchTheListAndTheSaveCaption)
         const char* caption;
     };
     // The start shows the summary; each button twice, the second click changing nothing.
-    EXPECT_FALSE(main.List1[0]->isHidden());
-    EXPECT_TRUE(main.List1[1]->isHidden());
+    EXPECT_FALSE(main.summaryCommentaryLists[0]->isHidden());
+    EXPECT_TRUE(main.summaryCommentaryLists[1]->isHidden());
     for (const Case c : {Case{0, true, "Save Commentary"}, Case{0, true, "Save Commentary"},
                          Case{1, false, "Save Summary"}, Case{1, false, "Save Summary"}}) {
         SCOPED_TRACE(c.index);
-        main.Option1[static_cast<std::size_t>(c.index)]->click();
-        EXPECT_EQ(main.List1[1]->isHidden(), !c.commentaryShown);
-        EXPECT_EQ(main.List1[0]->isHidden(), c.commentaryShown);
-        EXPECT_EQ(main.ComSave->text(), QString::fromLatin1(c.caption));
-        EXPECT_TRUE(main.Option1[static_cast<std::size_t>(c.index)]->isChecked());
-        EXPECT_EQ(items(main.List1[0]), summary);
-        EXPECT_EQ(items(main.List1[1]), commentary);
+        main.listChoiceButtons[static_cast<std::size_t>(c.index)]->click();
+        EXPECT_EQ(main.summaryCommentaryLists[1]->isHidden(), !c.commentaryShown);
+        EXPECT_EQ(main.summaryCommentaryLists[0]->isHidden(), c.commentaryShown);
+        EXPECT_EQ(main.saveListButton->text(), QString::fromLatin1(c.caption));
+        EXPECT_TRUE(main.listChoiceButtons[static_cast<std::size_t>(c.index)]->isChecked());
+        EXPECT_EQ(items(main.summaryCommentaryLists[0]), summary);
+        EXPECT_EQ(items(main.summaryCommentaryLists[1]), commentary);
     }
 }
 
@@ -205,11 +205,11 @@ TEST_F(MainWindow, SaveWritesThePageNamedByTheCaption)
           Case{0, "Reds_Blues_Commentary", "<title>Tarnwick Match Commentary</title>"}}) {
         SCOPED_TRACE(c.proposed);
         FakeWorld fresh;
-        Main main(fresh.services, matchSetup(), books);
-        main.Option1_Click(c.option);
+        MatchWindow main(fresh.services, matchSetup(), books);
+        main.onListChosen(c.option);
         const QString path = QDir(fresh.dir.path()).filePath(QStringLiteral("page.htm"));
         fresh.dialogs.saveAnswers = {path};
-        main.ComSave_Click();
+        main.onSaveList();
 
         ASSERT_EQ(fresh.dialogs.saveRequests.size(), 1u);
         EXPECT_EQ(fresh.dialogs.saveRequests[0].proposedName, QString::fromLatin1(c.proposed));
@@ -223,9 +223,9 @@ TEST_F(MainWindow, SaveWritesThePageNamedByTheCaption)
 
 TEST_F(MainWindow, CancelledSaveWritesNothingAndSaysNothing)
 {
-    Main main(world.services, matchSetup(), books);
+    MatchWindow main(world.services, matchSetup(), books);
     const QStringList before = filesInFolder();
-    main.ComSave_Click(); // the fake dialog answers with an empty name
+    main.onSaveList(); // the fake dialog answers with an empty name
     EXPECT_EQ(world.dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(filesInFolder(), before);
     EXPECT_TRUE(world.dialogs.messages.empty());
@@ -233,10 +233,10 @@ TEST_F(MainWindow, CancelledSaveWritesNothingAndSaysNothing)
 
 TEST_F(MainWindow, SaveIntoAMissingFolderNamesThePath)
 {
-    Main main(world.services, matchSetup(), books);
+    MatchWindow main(world.services, matchSetup(), books);
     const QString path = QDir(world.dir.path()).filePath(QStringLiteral("nowhere/page.htm"));
     world.dialogs.saveAnswers = {path};
-    main.ComSave_Click();
+    main.onSaveList();
 
     ASSERT_EQ(world.dialogs.messages.size(), 1u);
     EXPECT_TRUE(world.dialogs.messages[0].text.contains(QDir::toNativeSeparators(path)))
@@ -247,18 +247,18 @@ TEST_F(MainWindow, SaveIntoAMissingFolderNamesThePath)
 
 TEST_F(MainWindow, RefreshShowsTheStateAndOnlyAppendsToTheLists)
 {
-    Main main(world.services, matchSetup(), books);
+    MatchWindow main(world.services, matchSetup(), books);
     MatchState& s = main.engine().state();
-    EXPECT_EQ(main.t1->text(), QStringLiteral("Reds"));
-    EXPECT_EQ(main.halftime->text(), QStringLiteral("&Normal Time 1st Half"));
-    EXPECT_TRUE(main.Label1->text().startsWith(QStringLiteral("Total Attendence: ")));
-    EXPECT_TRUE(main.Pen1->isHidden());
+    EXPECT_EQ(main.leftTeamLabel->text(), QStringLiteral("Reds"));
+    EXPECT_EQ(main.periodButton->text(), QStringLiteral("&Normal Time 1st Half"));
+    EXPECT_TRUE(main.attendanceLabel->text().startsWith(QStringLiteral("Total Attendence: ")));
+    EXPECT_TRUE(main.leftShootOutGoalsLabel->isHidden());
 
     s.side[0].goals = 2;
     s.side[1].shootOutGoals = 4;
     s.side[1].shareShown = 58;
     s.side[1].inPossession = true;
-    s.pensVisible = true;
+    s.shootOutGoalsVisible = true;
     s.scoreShifted = true;
     s.clockBox = Lamp::Red;
     s.clockTextBlack = true;
@@ -267,33 +267,34 @@ TEST_F(MainWindow, RefreshShowsTheStateAndOnlyAppendsToTheLists)
     s.panelTeam1 = QStringLiteral("Reds");
     s.summary = {QStringLiteral("a"), QStringLiteral("b")};
     main.refresh();
-    const QListWidgetItem* first = main.List1[0]->item(0);
+    const QListWidgetItem* first = main.summaryCommentaryLists[0]->item(0);
 
     s.summary << QStringLiteral("c");
     main.refresh();
 
-    EXPECT_EQ(main.Inn1->text(), QStringLiteral("2"));
-    EXPECT_FALSE(main.Pen2->isHidden());
-    EXPECT_EQ(main.Pen2->text(), QStringLiteral("(4)"));
-    EXPECT_EQ(main.PosMet[1]->text(), QStringLiteral("58%"));
-    EXPECT_EQ(main.PosMet[1]->palette().color(main.PosMet[1]->backgroundRole()),
+    EXPECT_EQ(main.leftGoalsLabel->text(), QStringLiteral("2"));
+    EXPECT_FALSE(main.rightShootOutGoalsLabel->isHidden());
+    EXPECT_EQ(main.rightShootOutGoalsLabel->text(), QStringLiteral("(4)"));
+    EXPECT_EQ(main.possessionCells[1]->text(), QStringLiteral("58%"));
+    EXPECT_EQ(main.possessionCells[1]->palette().color(main.possessionCells[1]->backgroundRole()),
               QColor(0x00, 0xff, 0x00));
-    EXPECT_EQ(main.PosMet[0]->palette().color(main.PosMet[0]->backgroundRole()),
+    EXPECT_EQ(main.possessionCells[0]->palette().color(main.possessionCells[0]->backgroundRole()),
               main.palette().color(QPalette::Button));
-    EXPECT_EQ(main.Label2->palette().color(main.Label2->backgroundRole()), QColor(0xff, 0, 0));
-    EXPECT_EQ(main.Label3->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-    EXPECT_FALSE(main.Picture1->isHidden());
-    EXPECT_TRUE(main.Picture2->isHidden());
-    EXPECT_EQ(main.Picture1->Label4(), QStringLiteral("Reds"));
+    EXPECT_EQ(main.clockLamp->palette().color(main.clockLamp->backgroundRole()),
+              QColor(0xff, 0, 0));
+    EXPECT_EQ(main.clockLabel->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_FALSE(main.shootOutView->isHidden());
+    EXPECT_TRUE(main.pitchView->isHidden());
+    EXPECT_EQ(main.shootOutView->team1Name(), QStringLiteral("Reds"));
 
-    EXPECT_EQ(main.List1[0]->item(0), first);
-    EXPECT_EQ(items(main.List1[0]), (QStringList{"a", "b", "c"}));
-    EXPECT_EQ(main.List1[0]->currentRow(), 2);
+    EXPECT_EQ(main.summaryCommentaryLists[0]->item(0), first);
+    EXPECT_EQ(items(main.summaryCommentaryLists[0]), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(main.summaryCommentaryLists[0]->currentRow(), 2);
 }
 
 TEST_F(MainWindow, AScreenReaderHearsEveryFigureWithItsTeam)
 {
-    Main main(world.services, matchSetup(), books);
+    MatchWindow main(world.services, matchSetup(), books);
     MatchState& s = main.engine().state();
     s.side[0].goals = 2;
     s.side[1].fouls = 3;
@@ -303,30 +304,30 @@ TEST_F(MainWindow, AScreenReaderHearsEveryFigureWithItsTeam)
     s.clockCaption = QStringLiteral("12:34");
     main.refresh();
 
-    EXPECT_EQ(test::spokenName(main.Inn1), "Goals, Reds: 2");
-    EXPECT_EQ(test::spokenName(main.Foul2), "Fouls, Blues: 3");
-    EXPECT_EQ(test::spokenName(main.Shots1), "Shots, Reds: 0");
-    EXPECT_EQ(test::spokenName(main.PosMet[0]), "Possession, Reds: 58%, has the ball");
-    EXPECT_EQ(test::spokenName(main.PosMet[1]), "Possession, Blues: 42%");
-    EXPECT_EQ(test::spokenName(main.Label3), "Match Timer: 12:34");
-    EXPECT_EQ(test::spokenName(main.Label1), main.Label1->text());
+    EXPECT_EQ(test::spokenName(main.leftGoalsLabel), "Goals, Reds: 2");
+    EXPECT_EQ(test::spokenName(main.rightFoulsLabel), "Fouls, Blues: 3");
+    EXPECT_EQ(test::spokenName(main.leftShotsLabel), "Shots, Reds: 0");
+    EXPECT_EQ(test::spokenName(main.possessionCells[0]), "Possession, Reds: 58%, has the ball");
+    EXPECT_EQ(test::spokenName(main.possessionCells[1]), "Possession, Blues: 42%");
+    EXPECT_EQ(test::spokenName(main.clockLabel), "Match Timer: 12:34");
+    EXPECT_EQ(test::spokenName(main.attendanceLabel), main.attendanceLabel->text());
 
     // After the change of ends the left-hand figures are Blues'.
-    main.engine().SwapData();
+    main.engine().changeEnds();
     main.refresh();
-    EXPECT_EQ(test::spokenName(main.Inn1), "Goals, Blues: 0");
-    EXPECT_EQ(test::spokenName(main.Inn2), "Goals, Reds: 2");
-    EXPECT_EQ(test::spokenName(main.Foul1), "Fouls, Blues: 3");
+    EXPECT_EQ(test::spokenName(main.leftGoalsLabel), "Goals, Blues: 0");
+    EXPECT_EQ(test::spokenName(main.rightGoalsLabel), "Goals, Reds: 2");
+    EXPECT_EQ(test::spokenName(main.leftFoulsLabel), "Fouls, Blues: 3");
 
-    s.pensVisible = true;
+    s.shootOutGoalsVisible = true;
     s.side[1].shootOutGoals = 4;
     main.refresh();
-    EXPECT_EQ(test::spokenName(main.Pen2), "Shoot-out goals, Reds: 4");
+    EXPECT_EQ(test::spokenName(main.rightShootOutGoalsLabel), "Shoot-out goals, Reds: 4");
 }
 
 TEST_F(MainWindow, ShootOutMarksAreToldApartByMoreThanColour)
 {
-    Main main(world.services, matchSetup(), books);
+    MatchWindow main(world.services, matchSetup(), books);
     MatchState& s = main.engine().state();
     s.shootOutPanel = true;
     s.panelTeam1 = QStringLiteral("Reds");
@@ -335,32 +336,32 @@ TEST_F(MainWindow, ShootOutMarksAreToldApartByMoreThanColour)
     s.marks[1] = MarkColour::Red;
     s.marks[2] = MarkColour::Red;
     main.refresh();
-    EXPECT_EQ(test::spokenName(main.Picture1),
+    EXPECT_EQ(test::spokenName(main.shootOutView),
               "Penalty shoot out. Reds: scored, missed. Blues: missed.");
 }
 
 TEST_F(MainWindow, InstantMatchShowsItsResultOnce)
 {
-    Main main(world.services, matchSetup(SimulationType::Instant), books);
-    EXPECT_TRUE(main.halftime->isHidden());
-    EXPECT_FALSE(main.Option1[0]->isEnabled());
-    main.instant->click();
+    MatchWindow main(world.services, matchSetup(SimulationType::Instant), books);
+    EXPECT_TRUE(main.periodButton->isHidden());
+    EXPECT_FALSE(main.listChoiceButtons[0]->isEnabled());
+    main.instantResultsButton->click();
 
-    EXPECT_FALSE(main.instant->isEnabled());
-    const QStringList summary = items(main.List1[0]);
+    EXPECT_FALSE(main.instantResultsButton->isEnabled());
+    const QStringList summary = items(main.summaryCommentaryLists[0]);
     ASSERT_GE(summary.size(), 3);
     EXPECT_EQ(summary[summary.size() - 2], QStringLiteral("Result:"));
-    EXPECT_EQ(main.List1[0]->currentRow(), summary.size() - 1);
-    EXPECT_EQ(main.Inn1->text(), QString::number(main.engine().state().side[0].goals));
+    EXPECT_EQ(main.summaryCommentaryLists[0]->currentRow(), summary.size() - 1);
+    EXPECT_EQ(main.leftGoalsLabel->text(), QString::number(main.engine().state().side[0].goals));
 }
 
 TEST_F(MainWindow, ExitDuringAGoalPauseStopsTheMinute)
 {
-    Main main(world.services, matchSetup(), books);
+    MatchWindow main(world.services, matchSetup(), books);
     main.show();
     MatchState& s = main.engine().state();
     goalEverySecond(s);
-    main.halftime_Click();
+    main.onStartPeriod();
 
     QString lampDuringPause;
     qsizetype commentaryBeforeTick = 0;
@@ -369,13 +370,13 @@ TEST_F(MainWindow, ExitDuringAGoalPauseStopsTheMinute)
     world.clock.onWait = [&] {
         if (std::exchange(paused, true))
             return;
-        lampDuringPause = main.Label3->text();
+        lampDuringPause = main.clockLabel->text();
         commentaryBeforeTick = s.commentary.size();
-        main.Timer1_Timer(); // a tick inside the pause starts nothing
+        main.onTimerTick(); // a tick inside the pause starts nothing
         commentaryAfterTick = s.commentary.size();
-        main.Command1_Click();
+        main.onExit();
     };
-    main.Timer1_Timer();
+    main.onTimerTick();
 
     EXPECT_EQ(lampDuringPause, QStringLiteral("GOAL!"));
     EXPECT_EQ(commentaryAfterTick, commentaryBeforeTick);
@@ -384,7 +385,7 @@ TEST_F(MainWindow, ExitDuringAGoalPauseStopsTheMinute)
     EXPECT_EQ(s.summary.size(), 1);
     EXPECT_FALSE(main.engine().alive());
     EXPECT_FALSE(main.engine().minuteRunning());
-    EXPECT_FALSE(main.Timer1->isActive());
+    EXPECT_FALSE(main.matchTimer->isActive());
     EXPECT_FALSE(main.isVisible());
 }
 
@@ -393,28 +394,28 @@ TEST_F(MainWindow, NoMinuteStartsWhileTheExitQuestionIsOpen)
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
         FakeWorld fresh;
-        Main main(fresh.services, matchSetup(), books);
+        MatchWindow main(fresh.services, matchSetup(), books);
         main.show();
         MatchState& s = main.engine().state();
         goalEverySecond(s);
-        main.halftime_Click();
+        main.onStartPeriod();
         const QStringList commentary = s.commentary;
         const int scorers = books.scorers;
 
         bool timerRanDuringQuestion = true;
         fresh.dialogs.onMessage = [&] {
-            timerRanDuringQuestion = main.Timer1->isActive();
-            main.Timer1_Timer(); // a tick that arrives while the question is open
+            timerRanDuringQuestion = main.matchTimer->isActive();
+            main.onTimerTick(); // a tick that arrives while the question is open
         };
         fresh.dialogs.answers = {answer};
-        main.Command1_Click();
+        main.onExit();
 
         EXPECT_FALSE(timerRanDuringQuestion);
         EXPECT_EQ(s.commentary, commentary);
         EXPECT_TRUE(s.summary.isEmpty());
         EXPECT_TRUE(fresh.clock.waits.empty());
         EXPECT_EQ(books.scorers, scorers);
-        EXPECT_EQ(main.Timer1->isActive(), answer == Answer::No);
+        EXPECT_EQ(main.matchTimer->isActive(), answer == Answer::No);
         EXPECT_EQ(main.isVisible(), answer == Answer::No);
     }
 }
@@ -423,14 +424,14 @@ TEST_F(MainWindow, ExitConfirmedDuringAGoalPauseClosesWithoutWaitingItOut)
 {
     QtClock clock;
     Services services{world.dir.path(), world.dialogs, world.sound, clock, world.random};
-    Main main(services, matchSetup(), books);
+    MatchWindow main(services, matchSetup(), books);
     MatchState& s = main.engine().state();
     goalEverySecond(s);
-    main.halftime_Click();
+    main.onStartPeriod();
 
     // The first minute's first second scores and pauses for 3 s; Exit comes 50 ms into it.
-    QTimer::singleShot(0, &main, [&main] { main.Timer1_Timer(); });
-    QTimer::singleShot(50, &main, [&main] { main.Command1_Click(); });
+    QTimer::singleShot(0, &main, [&main] { main.onTimerTick(); });
+    QTimer::singleShot(50, &main, [&main] { main.onExit(); });
     QElapsedTimer elapsed;
     elapsed.start();
     main.exec();
@@ -451,7 +452,8 @@ TEST_F(MainWindow, UnreadableStadiumListIsReportedOnceTheWindowShows)
     broken.write("not a stadium list");
     broken.close();
 
-    Main main(world.services, matchSetup(SimulationType::Full, CompetitionMode::League), books);
+    MatchWindow main(world.services, matchSetup(SimulationType::Full, CompetitionMode::League),
+                     books);
     EXPECT_TRUE(world.dialogs.messages.empty());
     main.show();
     QCoreApplication::processEvents();

@@ -68,7 +68,7 @@ TEST(Result, ShowResultDecidesOnCheckedScoreAndReadsTheScoreboard)
         MatchState& s = rig.score(c.checked1, c.checked2, c.goals1, c.goals2);
         s.summary = QStringList{QStringLiteral("12:00 >> Ash (Reds %2)")};
 
-        rig.engine.ShowResult();
+        rig.engine.recordResult();
 
         EXPECT_EQ(s.summary, (QStringList{QStringLiteral("12:00 >> Ash (Reds %2)"), QString(),
                                           QStringLiteral("Result:"), QString::fromUtf8(c.line)}));
@@ -112,7 +112,7 @@ TEST(Result, ShowResultHandsOffByMode)
         Rig rig;
         rig.score(c.goals1, c.goals2, c.goals1, c.goals2).mode = c.mode;
 
-        rig.engine.ShowResult();
+        rig.engine.recordResult();
 
         const auto& calls = rig.books.calls;
         EXPECT_EQ(rig.books.kinds(), c.calls);
@@ -156,7 +156,7 @@ TEST(Result, PenResultReportsTheShootOutAndStoresOnlyAKnockOut)
             s.side[1].shootOutGoals = c.pens2;
             s.outcome = {QStringLiteral("W"), QStringLiteral("L"), 2, 7, QString(), false};
 
-            rig.engine.PenResult();
+            rig.engine.recordShootOutResult();
 
             EXPECT_EQ(s.summary, QStringList{QString::fromUtf8(c.line)});
             EXPECT_EQ(s.commentary, QStringList{QString::fromUtf8(c.commentary)});
@@ -189,8 +189,8 @@ TEST(Result, LevelKnockOutWonOnPenaltiesIsStoredOnceAsAShootOut)
     s.side[0].shootOutGoals = 4;
     s.side[1].shootOutGoals = 5;
 
-    rig.engine.ShowResult();
-    rig.engine.PenResult();
+    rig.engine.recordResult();
+    rig.engine.recordShootOutResult();
 
     EXPECT_EQ(s.summary, (QStringList{QString(), QStringLiteral("Result:"),
                                       QStringLiteral("The match was tied at 2-2"),
@@ -210,8 +210,8 @@ TEST(Result, ClosedWindowStoresNothingMore)
     s.mode = CompetitionMode::League;
     rig.engine.Abandon();
 
-    rig.engine.ShowResult();
-    rig.engine.PenResult();
+    rig.engine.recordResult();
+    rig.engine.recordShootOutResult();
 
     EXPECT_TRUE(rig.books.calls.empty());
     EXPECT_TRUE(s.summary.isEmpty());

@@ -24,9 +24,9 @@ template <typename R> struct PanelRig {
             s.side[0].outfield << QStringLiteral("R%1").arg(i);
             s.side[1].outfield << QStringLiteral("B%1").arg(i);
         }
-        s.shootOutPanel = s.pensVisible = s.kickVisible = s.nextshotVisible = true;
+        s.shootOutPanel = s.shootOutGoalsVisible = s.kickVisible = s.nextPlayerVisible = true;
         s.kickEnabled = true;
-        s.nextshotEnabled = false;
+        s.nextPlayerEnabled = false;
     }
 
     R random;
@@ -93,7 +93,7 @@ TEST(ShootOut, KickDrawOf25MissesAnd26Scores)
         s.KickIndex = c.kickIndex;
         rig.random.push(c.draws);
 
-        rig.engine.kick_Click();
+        rig.engine.onKickBall();
 
         const int kicker = c.kickIndex % 2;
         EXPECT_EQ(s.KickDraw, *c.draws.begin());
@@ -114,7 +114,7 @@ TEST(ShootOut, KickDrawOf25MissesAnd26Scores)
         EXPECT_EQ(rig.random.reseeds, c.reseeds);
         EXPECT_EQ(s.KickIndex, c.kickIndex + 1);
         EXPECT_FALSE(s.kickEnabled);
-        EXPECT_TRUE(s.nextshotEnabled);
+        EXPECT_TRUE(s.nextPlayerEnabled);
     }
 }
 
@@ -165,11 +165,11 @@ TEST(ShootOut, LiveStopRuleAfterEachKick)
         s.side[1].shootOutGoals = c.goals2;
         rig.random.push({0, 0, 0, 0}); // a miss keeps the score
 
-        rig.engine.kick_Click();
+        rig.engine.onKickBall();
 
         const bool suddenDeath = c.kicks >= 10 && c.kicks % 2 == 0 && !c.liveEnds;
         EXPECT_EQ(s.KickIndex, c.kicks);
-        EXPECT_EQ(s.nextshotEnabled, !c.liveEnds);
+        EXPECT_EQ(s.nextPlayerEnabled, !c.liveEnds);
         EXPECT_FALSE(s.kickEnabled);
         EXPECT_EQ(s.resultShown, c.liveEnds);
         for (int i = 10; i < 20; ++i)
@@ -238,7 +238,7 @@ TEST(ShootOut, InstantStopRuleBeforeEachKick)
         ASSERT_EQ(goals[0], c.goals1);
         ASSERT_EQ(goals[1], c.goals2);
 
-        rig.engine.InstantPenalty();
+        rig.engine.playInstantShootOut();
 
         // One reseed before every kick taken and one before the toss of a level shoot-out.
         const bool level = s.side[0].shootOutGoals == s.side[1].shootOutGoals;
@@ -262,20 +262,20 @@ TEST(ShootOut, KickNeedsNextPlayerBetween)
     MatchState& s = rig.engine.state();
     rig.random.push({30, 1, 0, 0, 1, 0});
 
-    rig.engine.kick_Click();
-    rig.engine.kick_Click();
+    rig.engine.onKickBall();
+    rig.engine.onKickBall();
     EXPECT_EQ(s.KickIndex, 1);
     EXPECT_EQ(rig.random.asked.size(), 3u);
 
-    rig.engine.nextshot_Click();
+    rig.engine.onNextPlayer();
     EXPECT_TRUE(s.kickEnabled);
-    EXPECT_FALSE(s.nextshotEnabled);
+    EXPECT_FALSE(s.nextPlayerEnabled);
     EXPECT_EQ(s.shootBall, kPenaltySpot);
     EXPECT_EQ(s.clockBox, Lamp::Black);
     EXPECT_TRUE(s.clockCaption.isEmpty());
     EXPECT_EQ(s.marks[0], MarkColour::Green); // the marks stay as kicked
 
-    rig.engine.kick_Click();
+    rig.engine.onKickBall();
     EXPECT_EQ(s.KickIndex, 2);
     EXPECT_EQ(s.marks[1], MarkColour::Red);
 }
@@ -288,16 +288,16 @@ TEST(ShootOut, NothingMoreAfterTheEnd)
     s.KickIndex = 5;
     s.side[0].shootOutGoals = 3;
     rig.random.push({0, 0, 0, 0});
-    rig.engine.kick_Click();
+    rig.engine.onKickBall();
     ASSERT_TRUE(s.resultShown);
     const MatchState ended = s;
 
-    rig.engine.nextshot_Click();
-    rig.engine.kick_Click();
+    rig.engine.onNextPlayer();
+    rig.engine.onKickBall();
 
     EXPECT_EQ(s.KickIndex, ended.KickIndex);
     EXPECT_FALSE(s.kickEnabled);
-    EXPECT_FALSE(s.nextshotEnabled);
+    EXPECT_FALSE(s.nextPlayerEnabled);
     EXPECT_EQ(s.summary, ended.summary);
     EXPECT_EQ(rig.books.calls.size(), 1u);
     EXPECT_EQ(s.summary.value(s.summary.size() - 1), QStringLiteral("Reds beats Blues 3-0 in PSO"));
@@ -375,9 +375,9 @@ TEST(ShootOut, LiveTakerKicksAgainOnlyAfterEveryTeamMate)
 
         QString kicks;
         while (s.kickEnabled && kicks.size() < 20) {
-            rig.engine.kick_Click();
+            rig.engine.onKickBall();
             kicks += s.clockCaption == QStringLiteral("GOAL!") ? u'G' : u'M';
-            rig.engine.nextshot_Click();
+            rig.engine.onNextPlayer();
         }
 
         EXPECT_EQ(kicks, QString::fromLatin1(c.kicks));
@@ -408,7 +408,7 @@ TEST(ShootOut, InstantScorerNamedAgainOnlyAfterEveryTeamMate)
         SeededRig rig(c.seed);
         MatchState& s = rig.engine.state();
 
-        rig.engine.InstantPenalty();
+        rig.engine.playInstantShootOut();
 
         QString scoringSides;
         for (const QString& line : s.summary) {
@@ -438,14 +438,14 @@ TEST_F(ShootOutOfANewMatch, StartsTheRoundOfTakersAfresh)
 {
     setUpMatch(CompetitionMode::KnockOut);
     random.push({26, 0, 0}); // a goal by the first player left
-    engine.kick_Click();
-    engine.nextshot_Click();
+    engine.onKickBall();
+    engine.onNextPlayer();
     ASSERT_EQ(st().commentary.value(0), QStringLiteral("Reds O0 steps up for Reds"));
 
     setUpMatch(CompetitionMode::KnockOut);
     st().commentary.clear();
     random.push({26, 0, 0});
-    engine.kick_Click();
+    engine.onKickBall();
 
     EXPECT_EQ(st().commentary.value(0), QStringLiteral("Reds O0 steps up for Reds"));
 }

@@ -143,10 +143,10 @@ private:
         if (window == &m_opening) {
             // Every menu entry but Exit, which ends the program.
             QList<QAction*> actions;
-            for (QMenu* menu :
-                 {m_opening.FileMenu, m_opening.EditMenu, m_opening.StatMenu, m_opening.HelpMenu})
+            for (QMenu* menu : {m_opening.playMenu, m_opening.editorsMenu, m_opening.statisticsMenu,
+                                m_opening.helpMenu})
                 for (QAction* a : menu->actions())
-                    if (!a->isSeparator() && a != m_opening.ExitMenu && a->isVisible() &&
+                    if (!a->isSeparator() && a != m_opening.exitAction && a->isVisible() &&
                         a->isEnabled() && menu->isEnabled())
                         actions << a;
             if (!actions.isEmpty())
@@ -234,10 +234,10 @@ TEST(Soak, RandomUseOfEveryWindowKeepsEveryFileReadable)
     }
     // The monkey must reach every window, the match window among them, or it tests little.
     for (const char* window :
-         {"tarnwick::Settings", "tarnwick::Selection", "tarnwick::Main", "tarnwick::LegSettings",
-          "tarnwick::KnockSettings", "tarnwick::LegEditor", "tarnwick::TeamEditor",
-          "tarnwick::StadEditor", "tarnwick::Table", "tarnwick::TopScorers", "tarnwick::LegResults",
-          "tarnwick::KnockCharts"})
+         {"tarnwick::Settings", "tarnwick::Selection", "tarnwick::MatchWindow",
+          "tarnwick::LegSettings", "tarnwick::KnockSettings", "tarnwick::LegEditor",
+          "tarnwick::TeamEditor", "tarnwick::StadEditor", "tarnwick::Table", "tarnwick::TopScorers",
+          "tarnwick::LegResults", "tarnwick::KnockCharts"})
         EXPECT_TRUE(visited.contains(QLatin1String(window)))
             << window << " not reached; reached: " << visited.values().join(u' ').toStdString();
 }

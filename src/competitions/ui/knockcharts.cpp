@@ -173,25 +173,25 @@ KnockCharts::KnockCharts(Services& services, const CompetitionState& competition
 {
     setWindowTitle(tr("Tarnwick Knock Out Table"));
     pressOnlyFocusedButtonOnEnter(this);
-    Label1 = viewHeading(kBracketHeading, this);
+    headingLabel = viewHeading(kBracketHeading, this);
     m_view = new BracketView(this);
-    Command3 = new QPushButton(tr("Close"), this);
+    closeButton = new QPushButton(tr("Close"), this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(Command3);
+    buttons->addWidget(closeButton);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(18, 14, 18, 14);
     outer->setSpacing(12);
-    outer->addWidget(Label1);
+    outer->addWidget(headingLabel);
     outer->addWidget(m_view, 1);
     outer->addLayout(buttons);
 
-    connect(Command3, &QPushButton::clicked, this, &KnockCharts::Command3_Click);
-    Form_Load();
+    connect(closeButton, &QPushButton::clicked, this, &KnockCharts::onClose);
+    loadBracket();
 }
 
-void KnockCharts::Form_Load()
+void KnockCharts::loadBracket()
 {
     BracketChart chart;
     try {
@@ -201,7 +201,7 @@ void KnockCharts::Form_Load()
         chart = BracketChart();
         m_services.dialogs.message(e.message(), MessageStyle::Exclamation);
     }
-    Label1->setText(chart.heading);
+    headingLabel->setText(chart.heading);
     // The last slot shown is the final's winner.
     m_view->setChart(chart, chart.shownCount() - 1);
 }
@@ -211,7 +211,7 @@ QLabel* KnockCharts::team(int slot) const
     return m_view->slot(slot);
 }
 
-void KnockCharts::Command3_Click()
+void KnockCharts::onClose()
 {
     reject();
 }

@@ -22,16 +22,16 @@ class KnockCharts : public QDialog {
 public:
     KnockCharts(Services& services, const CompetitionState& competition, QWidget* parent = nullptr);
 
-    void Command3_Click();
+    void onClose();
 
     // The label of bracket slot 0..30 (box and text in one); null unless the chart shows it.
     QLabel* team(int slot) const;
 
-    QLabel* Label1 = nullptr;        // heading
-    QPushButton* Command3 = nullptr; // Close
+    QLabel* headingLabel = nullptr;
+    QPushButton* closeButton = nullptr;
 
 private:
-    void Form_Load();
+    void loadBracket();
 
     Services& m_services;
     const CompetitionState& m_competition;

@@ -26,47 +26,47 @@ class LegEditor : public QDialog {
 public:
     LegEditor(Services& services, QWidget* parent = nullptr);
 
-    void Combo4_Click();
-    void Command1_Click();
-    void Command2_Click(int Index);
-    void Command3_Click(int Index);
-    void Command8_Click();
-    void Command9_Click();
-    void Combo3_Click(int Index);
-    void Command4_Click(int Index);
-    void Command5_Click(int Index);
-    void Command6_Click(int Index);
-    void Command7_Click(int Index);
+    void onChampionshipTypeChosen();
+    void onExit();
+    void onMoveIntoChampionship(int Index);
+    void onMoveBackToPool(int Index);
+    void onDoubleSize();
+    void onHalveSize();
+    void onSavedChampionshipChosen(int Index);
+    void onSave(int Index);
+    void onAddFixture(int Index);
+    void onAutoFixtures(int Index);
+    void onDelete(int Index);
 
     const ChampionshipEditor& editor() const { return m_editor; }
 
-    QLabel* Label1 = nullptr;
-    QComboBox* Combo4 = nullptr; // type of championship: picks the panel shown
-    QStackedWidget* Frames = nullptr;
-    QFrame* Frame1 = nullptr;               // league panel
-    QFrame* Frame2 = nullptr;               // knock-out panel
-    std::array<QListWidget*, 2> List1{};    // TeamPool
-    std::array<QPushButton*, 2> Command2{}; // pool team into the championship
-    std::array<QPushButton*, 2> Command3{}; // championship team back to the pool
-    std::array<QListWidget*, 2> List2{};    // ChampionshipTeams
-    std::array<QLabel*, 2> Label9{};        // team counter
-    std::array<QLineEdit*, 2> Text1{};      // championship name
-    std::array<QListWidget*, 2> List3{};    // fixture lines
-    std::array<QLabel*, 2> Label12{};       // match counter
-    std::array<QComboBox*, 2> Combo3{};     // saved championships of the panel's kind
-    std::array<QPushButton*, 2> Command4{}; // save
-    std::array<QPushButton*, 2> Command6{}; // auto fixtures
-    std::array<QPushButton*, 2> Command7{}; // delete
-    QComboBox* Combo1 = nullptr;            // league home team
-    QComboBox* Combo2 = nullptr;            // league away team
-    QPushButton* Command5 = nullptr;        // add fixture
-    QLabel* Label13 = nullptr;              // KnockOutSize
-    QPushButton* Command8 = nullptr;        // double the size
-    QPushButton* Command9 = nullptr;        // halve the size
-    QPushButton* Command1 = nullptr;        // exit
+    QLabel* headingLabel = nullptr;
+    QComboBox* championshipTypeBox = nullptr;
+    QStackedWidget* panelStack = nullptr;
+    QFrame* leaguePanel = nullptr;
+    QFrame* knockOutPanel = nullptr;
+    std::array<QListWidget*, 2> poolLists{};
+    std::array<QPushButton*, 2> intoChampionshipButtons{};
+    std::array<QPushButton*, 2> backToPoolButtons{};
+    std::array<QListWidget*, 2> championshipTeamLists{};
+    std::array<QLabel*, 2> teamCounters{};
+    std::array<QLineEdit*, 2> nameEdits{};
+    std::array<QListWidget*, 2> fixtureLists{};
+    std::array<QLabel*, 2> matchCounters{};
+    std::array<QComboBox*, 2> savedChampionshipBoxes{};
+    std::array<QPushButton*, 2> saveButtons{};
+    std::array<QPushButton*, 2> autoFixturesButtons{};
+    std::array<QPushButton*, 2> deleteButtons{};
+    QComboBox* homeTeamBox = nullptr;
+    QComboBox* awayTeamBox = nullptr;
+    QPushButton* addFixtureButton = nullptr;
+    QLabel* knockOutSizeCounter = nullptr;
+    QPushButton* doubleSizeButton = nullptr;
+    QPushButton* halveSizeButton = nullptr;
+    QPushButton* exitButton = nullptr;
 
 private:
-    void Form_Load();
+    void loadPanels();
     void buildControls();
     QFrame* buildPanel(int i);
     // What the user chose in panel i's controls, into the editor before one of its handlers.

@@ -21,38 +21,38 @@ LegResults::LegResults(Services& services, const CompetitionState& competition, 
 {
     setWindowTitle(tr("Tarnwick League/Tournament Results"));
     pressOnlyFocusedButtonOnEnter(this);
-    Label1 = viewHeading(tr("Tarnwick League Results"), this);
-    List1 = new QListWidget(this);
-    List1->setMinimumSize(List1->fontMetrics().averageCharWidth() * 48,
-                          List1->fontMetrics().height() * 18);
+    headingLabel = viewHeading(tr("Tarnwick League Results"), this);
+    resultList = new QListWidget(this);
+    resultList->setMinimumSize(resultList->fontMetrics().averageCharWidth() * 48,
+                               resultList->fontMetrics().height() * 18);
 
-    Command2 = new QPushButton(tr("&Save"), this);
-    Command1 = new QPushButton(tr("Close"), this);
+    saveButton = new QPushButton(tr("&Save"), this);
+    closeButton = new QPushButton(tr("Close"), this);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command2);
+    buttons->addWidget(saveButton);
     buttons->addStretch(1);
-    buttons->addWidget(Command1);
+    buttons->addWidget(closeButton);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(18, 14, 18, 14);
     outer->setSpacing(12);
-    outer->addWidget(Label1);
-    outer->addWidget(List1, 1);
+    outer->addWidget(headingLabel);
+    outer->addWidget(resultList, 1);
     outer->addLayout(buttons);
 
-    setTabOrder(List1, Command2);
-    setTabOrder(Command2, Command1);
-    connect(Command2, &QPushButton::clicked, this, &LegResults::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &LegResults::Command1_Click);
-    Form_Load();
+    setTabOrder(resultList, saveButton);
+    setTabOrder(saveButton, closeButton);
+    connect(saveButton, &QPushButton::clicked, this, &LegResults::onSave);
+    connect(closeButton, &QPushButton::clicked, this, &LegResults::onClose);
+    loadResults();
 }
 
-void LegResults::Form_Load()
+void LegResults::loadResults()
 {
-    Label1->setText(resultsHeading(m_competition.name));
+    headingLabel->setText(resultsHeading(m_competition.name));
     // The heading names the list for a screen reader. It is no buddy of the list: a buddy's
     // text takes '&' as an access key, and the competition's name may hold one.
-    List1->setAccessibleName(Label1->text());
+    resultList->setAccessibleName(headingLabel->text());
     try {
         completeInterruptedResults(m_services.programFolder, m_competition.mode);
         m_lines = readResultLines(m_services.programFolder, m_competition);
@@ -60,13 +60,13 @@ void LegResults::Form_Load()
         m_lines.clear();
         m_services.dialogs.message(e.message(), MessageStyle::Exclamation);
     }
-    List1->addItems(m_lines);
-    Command2->setEnabled(List1->count() > 0);
+    resultList->addItems(m_lines);
+    saveButton->setEnabled(resultList->count() > 0);
 }
 
-void LegResults::Command2_Click()
+void LegResults::onSave()
 {
-    const QString heading = Label1->text();
+    const QString heading = headingLabel->text();
     const QString fileName = ExportDialog(m_services.dialogs, heading);
     if (fileName.isEmpty())
         return;
@@ -78,7 +78,7 @@ void LegResults::Command2_Click()
     }
 }
 
-void LegResults::Command1_Click()
+void LegResults::onClose()
 {
     reject();
 }

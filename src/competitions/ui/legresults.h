@@ -17,16 +17,16 @@ class LegResults : public QDialog {
 public:
     LegResults(Services& services, const CompetitionState& competition, QWidget* parent = nullptr);
 
-    void Command2_Click();
-    void Command1_Click();
+    void onSave();
+    void onClose();
 
-    QLabel* Label1 = nullptr;        // heading
-    QListWidget* List1 = nullptr;    // the results file, line by line
-    QPushButton* Command2 = nullptr; // Save
-    QPushButton* Command1 = nullptr; // Close
+    QLabel* headingLabel = nullptr;
+    QListWidget* resultList = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
 private:
-    void Form_Load();
+    void loadResults();
 
     Services& m_services;
     const CompetitionState& m_competition;

@@ -31,63 +31,64 @@ PlayDialog::PlayDialog(Services& services, CompetitionState& competition, PlayDi
 {
     setWindowTitle(m_kind.caption);
 
-    Combo1 = new QComboBox(this);
-    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    Combo1->setMinimumContentsLength(24);
-    List1 = new QListWidget(this);
-    List1->setMinimumWidth(List1->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 30);
-    List1->setMinimumHeight(List1->fontMetrics().height() * 12);
-    Combo2 = new QComboBox(this);
-    Combo3 = new QComboBox(this);
-    for (QComboBox* box : {Combo2, Combo3}) {
+    fileBox = new QComboBox(this);
+    fileBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    fileBox->setMinimumContentsLength(24);
+    fixtureList = new QListWidget(this);
+    fixtureList->setMinimumWidth(fixtureList->fontMetrics().horizontalAdvance(QLatin1Char('M')) *
+                                 30);
+    fixtureList->setMinimumHeight(fixtureList->fontMetrics().height() * 12);
+    rangeStartBox = new QComboBox(this);
+    rangeEndBox = new QComboBox(this);
+    for (QComboBox* box : {rangeStartBox, rangeEndBox}) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(5);
     }
-    Combo4 = new QComboBox(this);
-    Combo4->addItems({SimulationType::Instant, SimulationType::Full});
+    simulationTypeBox = new QComboBox(this);
+    simulationTypeBox->addItems({SimulationType::Instant, SimulationType::Full});
 
-    auto* label1 = new QLabel(m_kind.loadLabel, this);
-    auto* label2 = new QLabel(m_kind.listLabel, this);
-    auto* label3 = new QLabel(tr("&Play Matches:"), this);
-    auto* label4 = new QLabel(tr("&To"), this);
-    auto* label5 = new QLabel(tr("Match &Simulation Type:"), this);
-    label1->setBuddy(Combo1);
-    label2->setBuddy(List1);
+    auto* loadCaption = new QLabel(m_kind.loadLabel, this);
+    auto* fixturesCaption = new QLabel(m_kind.listLabel, this);
+    auto* rangeCaption = new QLabel(tr("&Play Matches:"), this);
+    auto* toCaption = new QLabel(tr("&To"), this);
+    auto* simulationCaption = new QLabel(tr("Match &Simulation Type:"), this);
+    loadCaption->setBuddy(fileBox);
+    fixturesCaption->setBuddy(fixtureList);
     // An item view does not take its name from the label that points at it.
-    List1->setAccessibleName(QString(m_kind.listLabel).remove(QLatin1Char('&')).chopped(1));
-    label3->setBuddy(Combo2);
-    label4->setBuddy(Combo3);
-    label5->setBuddy(Combo4);
+    fixtureList->setAccessibleName(QString(m_kind.listLabel).remove(QLatin1Char('&')).chopped(1));
+    rangeCaption->setBuddy(rangeStartBox);
+    toCaption->setBuddy(rangeEndBox);
+    simulationCaption->setBuddy(simulationTypeBox);
 
-    label4->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    toCaption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     // A kerned pair such as "To" is measured narrower than its mnemonic text is drawn.
-    label4->setMinimumWidth(label4->sizeHint().width() +
-                            label4->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    toCaption->setMinimumWidth(toCaption->sizeHint().width() +
+                               toCaption->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     auto* range = new QHBoxLayout;
     range->setSpacing(8);
-    range->addWidget(Combo2);
-    range->addWidget(label4);
-    range->addWidget(Combo3);
+    range->addWidget(rangeStartBox);
+    range->addWidget(toCaption);
+    range->addWidget(rangeEndBox);
     range->addStretch(1);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
-    grid->addWidget(label1, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(Combo1, 0, 1);
-    grid->addWidget(label2, 1, 0, Qt::AlignRight | Qt::AlignTop);
-    grid->addWidget(List1, 1, 1);
-    grid->addWidget(label3, 2, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(loadCaption, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(fileBox, 0, 1);
+    grid->addWidget(fixturesCaption, 1, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(fixtureList, 1, 1);
+    grid->addWidget(rangeCaption, 2, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addLayout(range, 2, 1);
-    grid->addWidget(label5, 3, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(Combo4, 3, 1, Qt::AlignLeft);
+    grid->addWidget(simulationCaption, 3, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(simulationTypeBox, 3, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
 
     auto* buttons = new QDialogButtonBox(this);
-    Command2 = buttons->addButton(tr("&Continue >>"), QDialogButtonBox::ActionRole);
-    Command1 = buttons->addButton(tr("Cl&ose"), QDialogButtonBox::RejectRole);
-    Command2->setDefault(true);
+    continueButton = buttons->addButton(tr("&Continue >>"), QDialogButtonBox::ActionRole);
+    closeButton = buttons->addButton(tr("Cl&ose"), QDialogButtonBox::RejectRole);
+    continueButton->setDefault(true);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(18, 16, 18, 14);
@@ -95,42 +96,42 @@ PlayDialog::PlayDialog(Services& services, CompetitionState& competition, PlayDi
     outer->addLayout(grid);
     outer->addWidget(buttons);
 
-    setTabOrder(Combo1, List1);
-    setTabOrder(List1, Combo2);
-    setTabOrder(Combo2, Combo3);
-    setTabOrder(Combo3, Combo4);
-    setTabOrder(Combo4, Command2);
-    setTabOrder(Command2, Command1);
+    setTabOrder(fileBox, fixtureList);
+    setTabOrder(fixtureList, rangeStartBox);
+    setTabOrder(rangeStartBox, rangeEndBox);
+    setTabOrder(rangeEndBox, simulationTypeBox);
+    setTabOrder(simulationTypeBox, continueButton);
+    setTabOrder(continueButton, closeButton);
 
-    connect(Combo1, &QComboBox::activated, this, &PlayDialog::Combo1_Click);
-    connect(Command2, &QPushButton::clicked, this, &PlayDialog::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &PlayDialog::Command1_Click);
+    connect(fileBox, &QComboBox::activated, this, &PlayDialog::onFileChosen);
+    connect(continueButton, &QPushButton::clicked, this, &PlayDialog::onContinue);
+    connect(closeButton, &QPushButton::clicked, this, &PlayDialog::onClose);
 
-    Form_Load();
+    listFilesAndLoadFirst();
 }
 
-void PlayDialog::Form_Load()
+void PlayDialog::listFilesAndLoadFirst()
 {
     const QString folder = competitionFolder(m_services.programFolder, m_kind.mode);
-    Combo1->addItems(listFolder(folder, QLatin1Char('*') + m_kind.extension));
-    if (Combo1->count() > 0) {
-        Combo1->setCurrentIndex(0);
-        Combo1_Click(0);
+    fileBox->addItems(listFolder(folder, QLatin1Char('*') + m_kind.extension));
+    if (fileBox->count() > 0) {
+        fileBox->setCurrentIndex(0);
+        onFileChosen(0);
     }
-    Combo4->setCurrentIndex(Combo4->findText(SimulationType::Instant));
+    simulationTypeBox->setCurrentIndex(simulationTypeBox->findText(SimulationType::Instant));
 }
 
 void PlayDialog::clearFixtures()
 {
-    List1->clear();
-    Combo2->clear();
-    Combo3->clear();
+    fixtureList->clear();
+    rangeStartBox->clear();
+    rangeEndBox->clear();
     m_fixtures.clear();
 }
 
-void PlayDialog::Combo1_Click(int index)
+void PlayDialog::onFileChosen(int index)
 {
-    const QString entry = Combo1->itemText(index);
+    const QString entry = fileBox->itemText(index);
     const std::optional<QString> path =
         nameToPath(competitionFolder(m_services.programFolder, m_kind.mode), entry);
     if (!path || !UnicodeTextFile::exists(*path))
@@ -149,16 +150,16 @@ void PlayDialog::Combo1_Click(int index)
     m_competition.name = file.name;
     m_fixtures = std::move(file.fixtures);
     for (qsizetype r = 0; r < m_fixtures.size(); ++r)
-        List1->addItem(fixtureLine(static_cast<int>(r + 1), m_fixtures.at(r)));
+        fixtureList->addItem(fixtureLine(static_cast<int>(r + 1), m_fixtures.at(r)));
     for (qsizetype n = 1; n <= m_fixtures.size(); ++n) {
         const QString number = QString::number(n);
-        Combo2->addItem(number);
-        Combo3->addItem(number);
+        rangeStartBox->addItem(number);
+        rangeEndBox->addItem(number);
     }
-    if (Combo2->count() > 0)
-        Combo2->setCurrentIndex(0);
-    if (Combo3->count() > 0)
-        Combo3->setCurrentIndex(Combo3->count() > 1 ? 1 : 0);
+    if (rangeStartBox->count() > 0)
+        rangeStartBox->setCurrentIndex(0);
+    if (rangeEndBox->count() > 0)
+        rangeEndBox->setCurrentIndex(rangeEndBox->count() > 1 ? 1 : 0);
     m_loadedUnseen = !m_shown;
     emit competitionLoaded();
 }
@@ -176,24 +177,24 @@ void PlayDialog::showEvent(QShowEvent* event)
 
 void PlayDialog::PlayDialogReload(const QString& fileName)
 {
-    const int index = Combo1->findText(fileName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = fileBox->findText(fileName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
         return;
-    Combo1->setCurrentIndex(index);
-    Combo1_Click(index);
+    fileBox->setCurrentIndex(index);
+    onFileChosen(index);
 }
 
-void PlayDialog::Command2_Click()
+void PlayDialog::onContinue()
 {
-    std::variant<MatchWalk, QString> begun =
-        MatchWalk::begin(Combo1->currentIndex() >= 0, Combo2->currentText(), Combo3->currentText());
+    std::variant<MatchWalk, QString> begun = MatchWalk::begin(
+        fileBox->currentIndex() >= 0, rangeStartBox->currentText(), rangeEndBox->currentText());
     if (const QString* problem = std::get_if<QString>(&begun)) {
         m_services.dialogs.message(*problem, MessageStyle::Information);
         return;
     }
     MatchWalk walk = std::get<MatchWalk>(begun);
     MatchSettings settings;
-    settings.simulationType = Combo4->currentText();
+    settings.simulationType = simulationTypeBox->currentText();
     // The team selection and match windows belong to the opening window, as this dialog does.
     QWidget* owner = parentWidget();
     for (; !walk.atEnd(); walk.advance()) {
@@ -215,7 +216,7 @@ void PlayDialog::Command2_Click()
     }
 }
 
-void PlayDialog::Command1_Click()
+void PlayDialog::onClose()
 {
     reject();
 }

@@ -33,10 +33,10 @@ public:
     PlayDialog(Services& services, CompetitionState& competition, PlayDialogKind kind,
                QWidget* parent);
 
-    void Form_Load();
-    void Combo1_Click(int index); // loads the chosen file
-    void Command2_Click();        // Continue: plays the range
-    void Command1_Click();        // Close
+    void listFilesAndLoadFirst();
+    void onFileChosen(int index);
+    void onContinue();
+    void onClose();
     // The bookkeeping's re-read: selects the entry named fileName and loads it, also when it was
     // selected already. A name the list does not hold reloads nothing.
     void PlayDialogReload(const QString& fileName);
@@ -44,13 +44,13 @@ public:
     // The fixtures as last loaded; row r is match r + 1.
     const QList<FixtureRecord>& fixtures() const { return m_fixtures; }
 
-    QComboBox* Combo1 = nullptr;  // competition files of the folder
-    QListWidget* List1 = nullptr; // one line per fixture
-    QComboBox* Combo2 = nullptr;  // range start
-    QComboBox* Combo3 = nullptr;  // range end
-    QComboBox* Combo4 = nullptr;  // simulation type
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QComboBox* fileBox = nullptr;
+    QListWidget* fixtureList = nullptr;
+    QComboBox* rangeStartBox = nullptr;
+    QComboBox* rangeEndBox = nullptr;
+    QComboBox* simulationTypeBox = nullptr;
+    QPushButton* continueButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
 signals:
     // competition.name has just been set by a load.

@@ -16,12 +16,12 @@ Table::Table(Services& services, const CompetitionState& competition, QWidget* p
                  {1}, parent),
       m_services(services), m_competition(competition)
 {
-    Command1 = closeButton;
-    connect(Command1, &QPushButton::clicked, this, &Table::Command1_Click);
-    Form_Load();
+    tableCloseButton = closeButton;
+    connect(tableCloseButton, &QPushButton::clicked, this, &Table::onClose);
+    loadStandings();
 }
 
-void Table::Form_Load()
+void Table::loadStandings()
 {
     LeagueTable table;
     try {
@@ -32,14 +32,14 @@ void Table::Form_Load()
         table = LeagueTable();
         m_services.dialogs.message(e.message(), MessageStyle::Exclamation);
     }
-    Label1->setText(table.heading);
+    headingLabel->setText(table.heading);
     QList<QStringList> rows;
     for (int i = 0; i < table.rows.size(); ++i)
         rows << standingsRowTexts(i + 1, table.rows.at(i));
     setRows(rows);
 }
 
-void Table::Command1_Click()
+void Table::onClose()
 {
     reject();
 }

@@ -13,12 +13,12 @@ class Table : public PagedTable {
 public:
     Table(Services& services, const CompetitionState& competition, QWidget* parent = nullptr);
 
-    void Command1_Click();
+    void onClose();
 
-    QPushButton* Command1 = nullptr; // Close
+    QPushButton* tableCloseButton = nullptr;
 
 private:
-    void Form_Load();
+    void loadStandings();
 
     Services& m_services;
     const CompetitionState& m_competition;

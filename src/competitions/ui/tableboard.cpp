@@ -222,47 +222,47 @@ PagedTable::PagedTable(const QString& caption, const QString& heading, const QSt
 {
     setWindowTitle(caption);
     pressOnlyFocusedButtonOnEnter(this);
-    Label1 = viewHeading(heading, this);
+    headingLabel = viewHeading(heading, this);
     board = new TableBoard(headers, leftAligned, this);
 
-    prevpage = new QPushButton(tr("<< &Back"), this);
-    nextpage = new QPushButton(tr("&Next >>"), this);
+    backButton = new QPushButton(tr("<< &Back"), this);
+    nextButton = new QPushButton(tr("&Next >>"), this);
     closeButton = new QPushButton(tr("Close"), this);
-    prevpage->setEnabled(false);
-    nextpage->setEnabled(false);
+    backButton->setEnabled(false);
+    nextButton->setEnabled(false);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(prevpage);
-    buttons->addWidget(nextpage);
+    buttons->addWidget(backButton);
+    buttons->addWidget(nextButton);
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(18, 14, 18, 14);
     outer->setSpacing(12);
-    outer->addWidget(Label1);
+    outer->addWidget(headingLabel);
     outer->addWidget(board, 0, Qt::AlignHCenter);
     outer->addLayout(buttons);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     // The table comes first, as it stands above the buttons.
-    setTabOrder(board, prevpage);
-    setTabOrder(prevpage, nextpage);
-    setTabOrder(nextpage, closeButton);
-    connect(prevpage, &QPushButton::clicked, this, &PagedTable::prevpage_Click);
-    connect(nextpage, &QPushButton::clicked, this, &PagedTable::nextpage_Click);
-    connect(board, &TableBoard::markerMoved, this, &PagedTable::Marker_MouseMove);
+    setTabOrder(board, backButton);
+    setTabOrder(backButton, nextButton);
+    setTabOrder(nextButton, closeButton);
+    connect(backButton, &QPushButton::clicked, this, &PagedTable::onBack);
+    connect(nextButton, &QPushButton::clicked, this, &PagedTable::onNext);
+    connect(board, &TableBoard::markerMoved, this, &PagedTable::onMarkerHovered);
 }
 
 void PagedTable::setRows(const QList<QStringList>& rows)
 {
     m_rows = rows;
     // The heading, set by now, names the table for a screen reader.
-    board->setAccessibleName(Label1->text());
+    board->setAccessibleName(headingLabel->text());
     m_pages = RowPages(static_cast<int>(rows.size()));
     board->reserveWidths(rows);
     showPage();
-    nextpage->setEnabled(m_pages.hasNext());
+    nextButton->setEnabled(m_pages.hasNext());
 }
 
 void PagedTable::showPage()
@@ -274,12 +274,12 @@ void PagedTable::showPage()
     board->showRows(page);
 }
 
-void PagedTable::nextpage_Click()
+void PagedTable::onNext()
 {
     turnPage(&RowPages::next);
 }
 
-void PagedTable::prevpage_Click()
+void PagedTable::onBack()
 {
     // A page before another is always full, so every slot is filled again.
     turnPage(&RowPages::back);
@@ -290,11 +290,11 @@ void PagedTable::turnPage(void (RowPages::*turn)())
     board->moveHighlight(1);
     (m_pages.*turn)();
     showPage();
-    nextpage->setEnabled(m_pages.hasNext());
-    prevpage->setEnabled(m_pages.hasBack());
+    nextButton->setEnabled(m_pages.hasNext());
+    backButton->setEnabled(m_pages.hasBack());
 }
 
-void PagedTable::Marker_MouseMove(int Index)
+void PagedTable::onMarkerHovered(int Index)
 {
     board->moveHighlight(Index);
 }

@@ -59,14 +59,14 @@ private:
 class PagedTable : public QDialog {
     Q_OBJECT
 public:
-    void nextpage_Click();
-    void prevpage_Click();
-    void Marker_MouseMove(int Index);
+    void onNext();
+    void onBack();
+    void onMarkerHovered(int Index);
 
-    QLabel* Label1 = nullptr; // heading
+    QLabel* headingLabel = nullptr;
     TableBoard* board = nullptr;
-    QPushButton* prevpage = nullptr;
-    QPushButton* nextpage = nullptr;
+    QPushButton* backButton = nullptr;
+    QPushButton* nextButton = nullptr;
     QPushButton* closeButton = nullptr;
 
     const RowPages& pages() const { return m_pages; }

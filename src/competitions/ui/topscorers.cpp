@@ -15,14 +15,14 @@ TopScorers::TopScorers(Services& services, const CompetitionState& competition, 
                  {tr("Rank"), tr("Player"), tr("Team"), tr("Goals")}, {1, 2}, parent),
       m_services(services), m_competition(competition)
 {
-    Command3 = closeButton;
-    connect(Command3, &QPushButton::clicked, this, &TopScorers::Command3_Click);
-    Form_Load();
+    scorersCloseButton = closeButton;
+    connect(scorersCloseButton, &QPushButton::clicked, this, &TopScorers::onClose);
+    loadScorers();
 }
 
-void TopScorers::Form_Load()
+void TopScorers::loadScorers()
 {
-    Label1->setText(scorersHeading(m_competition.name));
+    headingLabel->setText(scorersHeading(m_competition.name));
     QList<ScorerRecord> scorers;
     try {
         completeInterruptedResults(m_services.programFolder, m_competition.mode);
@@ -36,7 +36,7 @@ void TopScorers::Form_Load()
     setRows(rows);
 }
 
-void TopScorers::Command3_Click()
+void TopScorers::onClose()
 {
     reject();
 }

@@ -12,12 +12,12 @@ class TopScorers : public PagedTable {
 public:
     TopScorers(Services& services, const CompetitionState& competition, QWidget* parent = nullptr);
 
-    void Command3_Click();
+    void onClose();
 
-    QPushButton* Command3 = nullptr; // Close
+    QPushButton* scorersCloseButton = nullptr;
 
 private:
-    void Form_Load();
+    void loadScorers();
 
     Services& m_services;
     const CompetitionState& m_competition;

@@ -21,37 +21,37 @@ class StadEditor : public QDialog {
 public:
     explicit StadEditor(Services& services, QWidget* parent = nullptr);
 
-    void List1_Click();
-    void Command2_Click(); // Add Stadium
-    void Command1_Click(); // Remove Stadium
-    void Command3_Click(); // exit
+    void onStadiumChosen();
+    void onAddStadium();
+    void onRemoveStadium();
+    void onExit();
 
     const StadiumEditing& editing() const { return m_editing; }
 
-    QLabel* Label5 = nullptr; // "Instructions"
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label1 = nullptr;     // "Remove Stadiums"
-    QListWidget* List1 = nullptr; // stadium names
-    QListWidget* List2 = nullptr; // hidden: capacities
-    QListWidget* List3 = nullptr; // hidden: home teams
-    QListWidget* List4 = nullptr; // hidden: cities or countries
-    QLabel* Label2 = nullptr;
-    QLabel* Label8 = nullptr; // the stadium count
-    QPushButton* Command1 = nullptr;
-    QLabel* Label3 = nullptr; // "Add Stadiums"
-    QLabel* Label6 = nullptr;
-    QLineEdit* Text1 = nullptr; // name
-    QLabel* Label7 = nullptr;
-    QLineEdit* Text2 = nullptr;  // city or country
-    QLabel* Label4[2] = {};      // "Capacity:", "Home To:"
-    QComboBox* Combo1 = nullptr; // home team
-    QLineEdit* Text3 = nullptr;  // capacity
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
+    QLabel* instructionsHeading = nullptr;
+    QLabel* removeInstructionLabel = nullptr;
+    QLabel* addInstructionLabel = nullptr;
+    QLabel* removeStadiumsHeading = nullptr;
+    QListWidget* stadiumList = nullptr;
+    QListWidget* capacityList = nullptr; // hidden
+    QListWidget* homeTeamList = nullptr; // hidden
+    QListWidget* cityList = nullptr;     // hidden
+    QLabel* stadiumCountLabel = nullptr;
+    QLabel* stadiumCountValue = nullptr;
+    QPushButton* removeStadiumButton = nullptr;
+    QLabel* addStadiumsHeading = nullptr;
+    QLabel* nameLabel = nullptr;
+    QLineEdit* nameEdit = nullptr;
+    QLabel* cityLabel = nullptr;
+    QLineEdit* cityEdit = nullptr;
+    QLabel* capacityAndHomeToLabels[2] = {}; // [0] "Capacity:", [1] "Home To:"
+    QComboBox* homeTeamBox = nullptr;
+    QLineEdit* capacityEdit = nullptr;
+    QPushButton* addStadiumButton = nullptr;
+    QPushButton* exitButton = nullptr;
 
 private:
-    void Form_Load();
+    void loadStadiums();
     void buildControls();
     // Shows the stadiums and the count as the editing state holds them.
     void showStadiums();

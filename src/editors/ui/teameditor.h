@@ -22,59 +22,59 @@ class TeamEditor : public QDialog {
 public:
     explicit TeamEditor(Services& services, QWidget* parent = nullptr);
 
-    void Combo3_Click();   // team load
-    void Command7_Click(); // Add Team
-    void Command5_Click(); // Delete Team
-    void Command4_Click(); // exit
-    void List1_Click();    // player display
-    void Command8_Click(); // Add Player
-    void Command6_Click(); // Delete Player
-    void Command1_Click(); // Move Up
-    void Command2_Click(); // Move Down
+    void onTeamChosen();
+    void onAddTeam();
+    void onDeleteTeam();
+    void onExit();
+    void onPlayerChosen();
+    void onAddPlayer();
+    void onDeletePlayer();
+    void onMoveUp();
+    void onMoveDown();
 
     const TeamEditing& editing() const { return m_editing; }
 
-    QLabel* Label22 = nullptr; // "Warning Note"
-    QLabel* Label23 = nullptr;
-    QLabel* Label18 = nullptr; // "Remove Team"
-    QLabel* Label2 = nullptr;
-    QComboBox* Combo3 = nullptr; // the teams; the selected one is loaded
-    QLabel* Label11 = nullptr;
-    QLabel* Label13 = nullptr; // team skill as line 1 of the file reads
-    QLabel* Label12 = nullptr;
-    QLabel* Label14 = nullptr; // number of players
-    QPushButton* Command5 = nullptr;
-    QLabel* Label15 = nullptr; // "Add Team"
-    QLabel* Label16 = nullptr;
-    QLineEdit* Text1 = nullptr; // new team name
-    QLabel* Label20 = nullptr;
-    QLineEdit* Text5 = nullptr; // new team skill
-    QPushButton* Command7 = nullptr;
-    QLabel* Label17 = nullptr;       // "Remove Players"
-    QListWidget* List1 = nullptr;    // player names
-    QListWidget* List2 = nullptr;    // hidden: player skills
-    QListWidget* List3 = nullptr;    // hidden: position codes
-    QPushButton* Command1 = nullptr; // move up
-    QPushButton* Command2 = nullptr; // move down
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr; // selected player's skill
-    QLabel* Label1 = nullptr;
-    QLabel* Label5 = nullptr; // selected player's position
-    QPushButton* Command6 = nullptr;
-    QLabel* Label19 = nullptr; // "Add Players"
-    QLabel* Label6 = nullptr;
-    QLineEdit* Text2 = nullptr; // new player name
-    QLabel* Label8 = nullptr;
-    QLineEdit* Text4 = nullptr; // new player skill
-    QLabel* Label9 = nullptr;
-    QComboBox* Combo1 = nullptr; // field position
-    QLabel* Label10 = nullptr;
-    QComboBox* Combo2 = nullptr; // side
-    QPushButton* Command8 = nullptr;
-    QPushButton* Command4 = nullptr;
+    QLabel* warningHeading = nullptr;
+    QLabel* warningLabel = nullptr;
+    QLabel* removeTeamHeading = nullptr;
+    QLabel* teamNameLabel = nullptr;
+    QComboBox* teamBox = nullptr;
+    QLabel* teamSkillLabel = nullptr;
+    QLabel* teamSkillValue = nullptr; // as line 1 of the team file reads
+    QLabel* playerCountLabel = nullptr;
+    QLabel* playerCountValue = nullptr;
+    QPushButton* deleteTeamButton = nullptr;
+    QLabel* addTeamHeading = nullptr;
+    QLabel* newTeamNameLabel = nullptr;
+    QLineEdit* newTeamNameEdit = nullptr;
+    QLabel* newTeamSkillLabel = nullptr;
+    QLineEdit* newTeamSkillEdit = nullptr;
+    QPushButton* addTeamButton = nullptr;
+    QLabel* removePlayersHeading = nullptr;
+    QListWidget* playerList = nullptr;
+    QListWidget* playerSkillList = nullptr;    // hidden
+    QListWidget* playerPositionList = nullptr; // hidden
+    QPushButton* moveUpButton = nullptr;
+    QPushButton* moveDownButton = nullptr;
+    QLabel* playerSkillLabel = nullptr;
+    QLabel* playerSkillValue = nullptr;
+    QLabel* positionLabel = nullptr;
+    QLabel* positionValue = nullptr;
+    QPushButton* deletePlayerButton = nullptr;
+    QLabel* addPlayersHeading = nullptr;
+    QLabel* newPlayerNameLabel = nullptr;
+    QLineEdit* newPlayerNameEdit = nullptr;
+    QLabel* newPlayerSkillLabel = nullptr;
+    QLineEdit* newPlayerSkillEdit = nullptr;
+    QLabel* fieldPositionLabel = nullptr;
+    QComboBox* fieldPositionBox = nullptr;
+    QLabel* sideLabel = nullptr;
+    QComboBox* sideBox = nullptr;
+    QPushButton* addPlayerButton = nullptr;
+    QPushButton* exitButton = nullptr;
 
 private:
-    void Form_Load();
+    void loadTeams();
     void buildControls();
     QWidget* buildTeamGroup(bool remove);
     QWidget* buildPlayerGroup(bool remove);

@@ -44,8 +44,8 @@ Selection::Selection(Services& services, const CompetitionState& competition,
 {
     setWindowTitle(tr("Tarnwick Team Selection"));
 
-    Team1 = new QLabel(m_request.team1, this);
-    Team2 = new QLabel(m_request.team2, this);
+    team1NameLabel = new QLabel(m_request.team1, this);
+    team2NameLabel = new QLabel(m_request.team2, this);
     num = new QLabel(QString::number(m_request.matchNumber), this);
     num->hide();
 
@@ -59,11 +59,11 @@ Selection::Selection(Services& services, const CompetitionState& competition,
     columns->addWidget(buildColumn(1), 1);
 
     auto* buttons = new QDialogButtonBox(this);
-    Command1 = buttons->addButton(tr("&Continue >>"), QDialogButtonBox::AcceptRole);
-    Command2 = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
-    Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &Selection::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Selection::Command2_Click);
+    continueButton = buttons->addButton(tr("&Continue >>"), QDialogButtonBox::AcceptRole);
+    cancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    continueButton->setDefault(true);
+    connect(continueButton, &QPushButton::clicked, this, &Selection::onContinue);
+    connect(cancelButton, &QPushButton::clicked, this, &Selection::onCancel);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(18, 16, 18, 14);
@@ -73,15 +73,15 @@ Selection::Selection(Services& services, const CompetitionState& competition,
 
     // Reading order: team 1's slots, team 2's slots, then the buttons.
     QWidget* previous = nullptr;
-    for (QComboBox** pickers : {Combo1, Combo2}) {
+    for (QComboBox** pickers : {team1PlayerBoxes, team2PlayerBoxes}) {
         for (int k = 0; k < kLineUpSize; ++k) {
             if (previous)
                 setTabOrder(previous, pickers[k]);
             previous = pickers[k];
         }
     }
-    setTabOrder(previous, Command1);
-    setTabOrder(Command1, Command2);
+    setTabOrder(previous, continueButton);
+    setTabOrder(continueButton, cancelButton);
     for (int team = 0; team < 2; ++team) {
         for (int k = 0; k < kLineUpSize; ++k)
             nameSlot(team, k);
@@ -105,20 +105,20 @@ QWidget* Selection::buildColumn(int team)
 {
     auto* box = new QWidget(this);
     const bool first = team == 0;
-    QLabel* name = first ? Team1 : Team2;
+    QLabel* name = first ? team1NameLabel : team2NameLabel;
     name->setParent(box);
     QFont big = name->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
     name->setFont(big);
 
-    QLabel*& reputation = first ? OSkill1 : OSkill2;
-    QLabel*& formation = first ? Formation1 : Formation2;
-    QLabel*& skill = first ? Skill1 : Skill2;
-    QLabel*& attack = first ? Label11 : Label15;
-    QLabel*& defence = first ? Label12 : Label16;
-    QLabel*& midfield = first ? Label13 : Label17;
-    QLabel*& keeping = first ? Label14 : Label18;
+    QLabel*& reputation = first ? team1ReputationLabel : team2ReputationLabel;
+    QLabel*& formation = first ? team1FormationLabel : team2FormationLabel;
+    QLabel*& skill = first ? team1OverallSkillLabel : team2OverallSkillLabel;
+    QLabel*& attack = first ? team1AttackLabel : team2AttackLabel;
+    QLabel*& defence = first ? team1DefenceLabel : team2DefenceLabel;
+    QLabel*& midfield = first ? team1MidfieldLabel : team2MidfieldLabel;
+    QLabel*& keeping = first ? team1KeepingLabel : team2KeepingLabel;
     reputation = valueLabel(QStringLiteral("0"), box);
     formation = valueLabel(QStringLiteral("0-0-0"), box);
     skill = valueLabel(QStringLiteral("0"), box);
@@ -163,9 +163,9 @@ QWidget* Selection::buildColumn(int team)
     slotsGrid->addWidget(header(tr("Player")), 0, 1);
     slotsGrid->addWidget(header(tr("Pos.")), 0, 2, Qt::AlignHCenter);
     slotsGrid->addWidget(header(tr("Skill")), 0, 3, Qt::AlignRight);
-    QComboBox** pickers = first ? Combo1 : Combo2;
-    QLabel** positions = first ? Post1 : Post2;
-    QLabel** skills = first ? Sk1 : Sk2;
+    QComboBox** pickers = first ? team1PlayerBoxes : team2PlayerBoxes;
+    QLabel** positions = first ? team1PositionLabels : team2PositionLabels;
+    QLabel** skills = first ? team1SkillLabels : team2SkillLabels;
     const int chipWidth = fontMetrics().horizontalAdvance(QStringLiteral("MMMM")) + 8;
     for (int k = 0; k < kLineUpSize; ++k) {
         auto* number = new QLabel(QString::number(k + 1), box);
@@ -187,9 +187,9 @@ QWidget* Selection::buildColumn(int team)
         slotsGrid->addWidget(positions[k], k + 1, 2);
         slotsGrid->addWidget(skills[k], k + 1, 3);
         if (first)
-            connect(pickers[k], &QComboBox::activated, this, [this, k] { Combo1_Click(k); });
+            connect(pickers[k], &QComboBox::activated, this, [this, k] { onTeam1PlayerChosen(k); });
         else
-            connect(pickers[k], &QComboBox::activated, this, [this, k] { Combo2_Click(k); });
+            connect(pickers[k], &QComboBox::activated, this, [this, k] { onTeam2PlayerChosen(k); });
     }
     slotsGrid->setColumnStretch(1, 1);
 
@@ -206,15 +206,17 @@ QWidget* Selection::buildColumn(int team)
 Selection::Column Selection::column(int team)
 {
     if (team == 0)
-        return {Team1,   OSkill1, Formation1, Skill1, Label11, Label12,
-                Label13, Label14, Combo1,     Post1,  Sk1};
-    return {Team2,   OSkill2, Formation2, Skill2, Label15, Label16,
-            Label17, Label18, Combo2,     Post2,  Sk2};
+        return {team1NameLabel,   team1ReputationLabel, team1FormationLabel, team1OverallSkillLabel,
+                team1AttackLabel, team1DefenceLabel,    team1MidfieldLabel,  team1KeepingLabel,
+                team1PlayerBoxes, team1PositionLabels,  team1SkillLabels};
+    return {team2NameLabel,   team2ReputationLabel, team2FormationLabel, team2OverallSkillLabel,
+            team2AttackLabel, team2DefenceLabel,    team2MidfieldLabel,  team2KeepingLabel,
+            team2PlayerBoxes, team2PositionLabels,  team2SkillLabels};
 }
 
 TeamLineUp Selection::lineUp(int team) const
 {
-    return {(team == 0 ? Team1 : Team2)->text(), m_lineUps[team]};
+    return {(team == 0 ? team1NameLabel : team2NameLabel)->text(), m_lineUps[team]};
 }
 
 void Selection::showEvent(QShowEvent* event)
@@ -224,11 +226,11 @@ void Selection::showEvent(QShowEvent* event)
     // match up between creating and showing the window.
     if (!m_loaderStarted) {
         m_loaderStarted = true;
-        QTimer::singleShot(1, this, &Selection::Timer1_Timer);
+        QTimer::singleShot(1, this, &Selection::readSquads);
     }
 }
 
-void Selection::Timer1_Timer()
+void Selection::readSquads()
 {
     if (m_squadsRead)
         return;
@@ -250,7 +252,7 @@ void Selection::loadSquad(int team)
         file = TeamFile::read(*path);
     } catch (const FileError& e) {
         m_services.dialogs.message(e.message(), MessageStyle::Exclamation);
-        Command1->setEnabled(false);
+        continueButton->setEnabled(false);
         return;
     }
     c.reputation->setText(file.teamSkill + QStringLiteral("%"));
@@ -258,7 +260,7 @@ void Selection::loadSquad(int team)
     if (m_squad[team].size() < kLineUpSize) {
         m_services.dialogs.message(name + tr(" don't have enough players to play."),
                                    MessageStyle::Exclamation);
-        Command1->setEnabled(false);
+        continueButton->setEnabled(false);
         return;
     }
     for (int k = 0; k < kLineUpSize; ++k) {
@@ -276,12 +278,12 @@ void Selection::loadSquad(int team)
     }
 }
 
-void Selection::Combo1_Click(int index)
+void Selection::onTeam1PlayerChosen(int index)
 {
     slotChosen(0, index);
 }
 
-void Selection::Combo2_Click(int index)
+void Selection::onTeam2PlayerChosen(int index)
 {
     slotChosen(1, index);
 }
@@ -325,7 +327,7 @@ MatchSetup Selection::matchSetup() const
     return setup;
 }
 
-void Selection::Command1_Click()
+void Selection::onContinue()
 {
     if (const std::optional<QString> problem = lineUpProblem(lineUp(0), lineUp(1))) {
         m_services.dialogs.message(*problem, MessageStyle::Exclamation);
@@ -333,13 +335,13 @@ void Selection::Command1_Click()
     }
     const MatchSetup setup = matchSetup();
     // The match window sets itself up as it is created; it may delete itself when it closes.
-    QPointer<Main> match = new Main(m_services, setup, m_bookkeeping, m_owner);
+    QPointer<MatchWindow> match = new MatchWindow(m_services, setup, m_bookkeeping, m_owner);
     match->exec();
     delete match;
     accept();
 }
 
-void Selection::Command2_Click()
+void Selection::onCancel()
 {
     reject();
 }

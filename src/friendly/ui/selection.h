@@ -24,11 +24,11 @@ public:
               MatchSettings settings, MatchBookkeeping& bookkeeping, QWidget* owner);
 
     // The squad loader; runs once, on the first pass of the event loop after the window is shown.
-    void Timer1_Timer();
-    void Combo1_Click(int index); // a player chosen in team 1's slot index
-    void Combo2_Click(int index); // the same for team 2
-    void Command1_Click();
-    void Command2_Click();
+    void readSquads();
+    void onTeam1PlayerChosen(int index); // a player chosen in team 1's slot index
+    void onTeam2PlayerChosen(int index); // the same for team 2
+    void onContinue();
+    void onCancel();
 
     // A team's name and slots as they stand; team is 0 or 1.
     TeamLineUp lineUp(int team) const;
@@ -36,31 +36,31 @@ public:
     // What Continue hands to the match window for the line-ups as they stand.
     MatchSetup matchSetup() const;
 
-    QLabel* Team1 = nullptr;
-    QLabel* Team2 = nullptr;
-    QLabel* num = nullptr;     // hidden: the fixture number, 0 in a friendly
-    QLabel* OSkill1 = nullptr; // reputation
-    QLabel* OSkill2 = nullptr;
-    QLabel* Formation1 = nullptr;
-    QLabel* Formation2 = nullptr;
-    QLabel* Skill1 = nullptr; // overall skill
-    QLabel* Skill2 = nullptr;
-    QLabel* Label11 = nullptr; // team 1 attack, defence, midfield, keeping
-    QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label15 = nullptr; // team 2 attack, defence, midfield, keeping
-    QLabel* Label16 = nullptr;
-    QLabel* Label17 = nullptr;
-    QLabel* Label18 = nullptr;
-    QComboBox* Combo1[kLineUpSize] = {}; // team 1's slot pickers
-    QComboBox* Combo2[kLineUpSize] = {};
-    QLabel* Post1[kLineUpSize] = {}; // slot positions
-    QLabel* Post2[kLineUpSize] = {};
-    QLabel* Sk1[kLineUpSize] = {}; // slot skills
-    QLabel* Sk2[kLineUpSize] = {};
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QLabel* team1NameLabel = nullptr;
+    QLabel* team2NameLabel = nullptr;
+    QLabel* num = nullptr; // hidden: the fixture number, 0 in a friendly
+    QLabel* team1ReputationLabel = nullptr;
+    QLabel* team2ReputationLabel = nullptr;
+    QLabel* team1FormationLabel = nullptr;
+    QLabel* team2FormationLabel = nullptr;
+    QLabel* team1OverallSkillLabel = nullptr;
+    QLabel* team2OverallSkillLabel = nullptr;
+    QLabel* team1AttackLabel = nullptr;
+    QLabel* team1DefenceLabel = nullptr;
+    QLabel* team1MidfieldLabel = nullptr;
+    QLabel* team1KeepingLabel = nullptr;
+    QLabel* team2AttackLabel = nullptr;
+    QLabel* team2DefenceLabel = nullptr;
+    QLabel* team2MidfieldLabel = nullptr;
+    QLabel* team2KeepingLabel = nullptr;
+    QComboBox* team1PlayerBoxes[kLineUpSize] = {};
+    QComboBox* team2PlayerBoxes[kLineUpSize] = {};
+    QLabel* team1PositionLabels[kLineUpSize] = {};
+    QLabel* team2PositionLabels[kLineUpSize] = {};
+    QLabel* team1SkillLabels[kLineUpSize] = {};
+    QLabel* team2SkillLabels[kLineUpSize] = {};
+    QPushButton* continueButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -22,7 +22,7 @@ Settings::Settings(Services& services, CompetitionState& competition, QWidget* p
 {
     setWindowTitle(tr("Tarnwick Settings"));
     buildControls();
-    Form_Load();
+    loadChoices();
 }
 
 void Settings::buildControls()
@@ -33,51 +33,51 @@ void Settings::buildControls()
         combo->setMinimumContentsLength(22);
         return combo;
     };
-    Combo1 = box();
-    Combo2 = box();
-    Combo3 = box();
-    Combo5 = box();
-    Combo4 = box();
-    Combo5->addItems(weatherConditions());
-    Combo4->addItems({SimulationType::Instant, SimulationType::Full});
+    teamBox = box();
+    oppositionBox = box();
+    venueBox = box();
+    weatherBox = box();
+    simulationTypeBox = box();
+    weatherBox->addItems(weatherConditions());
+    simulationTypeBox->addItems({SimulationType::Instant, SimulationType::Full});
 
-    Label4 = new QLabel(tr("Select Your Team:"), this);
-    Label11 = new QLabel(tr("Select Your Opposition:"), this);
-    Label2 = new QLabel(tr("Match Venue (Stadium/Ground):"), this);
-    Label14 = new QLabel(tr("Weather Condition:"), this);
-    Label3 = new QLabel(tr("Match Simulation Type:"), this);
-    Label19 = new QLabel(tr("Match Result Decider:"), this);
-    Label4->setBuddy(Combo1);
-    Label11->setBuddy(Combo2);
-    Label2->setBuddy(Combo3);
-    Label14->setBuddy(Combo5);
-    Label3->setBuddy(Combo4);
+    teamLabel = new QLabel(tr("Select Your Team:"), this);
+    oppositionLabel = new QLabel(tr("Select Your Opposition:"), this);
+    venueLabel = new QLabel(tr("Match Venue (Stadium/Ground):"), this);
+    weatherLabel = new QLabel(tr("Weather Condition:"), this);
+    simulationTypeLabel = new QLabel(tr("Match Simulation Type:"), this);
+    resultDeciderLabel = new QLabel(tr("Match Result Decider:"), this);
+    teamLabel->setBuddy(teamBox);
+    oppositionLabel->setBuddy(oppositionBox);
+    venueLabel->setBuddy(venueBox);
+    weatherLabel->setBuddy(weatherBox);
+    simulationTypeLabel->setBuddy(simulationTypeBox);
 
-    Check1 = new QCheckBox(tr("Extra Time (Golden Goal)"), this);
-    Check2 = new QCheckBox(tr("Penalty Shoot Out"), this);
-    Check2->setEnabled(false);
-    Check1->setAccessibleDescription(Label19->text());
-    Check2->setAccessibleDescription(Label19->text());
+    extraTimeCheckBox = new QCheckBox(tr("Extra Time (Golden Goal)"), this);
+    shootOutCheckBox = new QCheckBox(tr("Penalty Shoot Out"), this);
+    shootOutCheckBox->setEnabled(false);
+    extraTimeCheckBox->setAccessibleDescription(resultDeciderLabel->text());
+    shootOutCheckBox->setAccessibleDescription(resultDeciderLabel->text());
     auto* decider = new QVBoxLayout;
     decider->setSpacing(4);
-    decider->addWidget(Check1);
-    decider->addWidget(Check2);
+    decider->addWidget(extraTimeCheckBox);
+    decider->addWidget(shootOutCheckBox);
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setVerticalSpacing(10);
     form->setHorizontalSpacing(12);
-    form->addRow(Label4, Combo1);
-    form->addRow(Label11, Combo2);
-    form->addRow(Label2, Combo3);
-    form->addRow(Label14, Combo5);
-    form->addRow(Label3, Combo4);
-    form->addRow(Label19, decider);
+    form->addRow(teamLabel, teamBox);
+    form->addRow(oppositionLabel, oppositionBox);
+    form->addRow(venueLabel, venueBox);
+    form->addRow(weatherLabel, weatherBox);
+    form->addRow(simulationTypeLabel, simulationTypeBox);
+    form->addRow(resultDeciderLabel, decider);
 
     auto* buttons = new QDialogButtonBox(this);
-    Command1 = buttons->addButton(tr("&Continue >>"), QDialogButtonBox::AcceptRole);
-    Command2 = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
-    Command1->setDefault(true);
+    continueButton = buttons->addButton(tr("&Continue >>"), QDialogButtonBox::AcceptRole);
+    closeButton = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
+    continueButton->setDefault(true);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(20, 20, 20, 16);
@@ -86,25 +86,25 @@ void Settings::buildControls()
     outer->addStretch(1);
     outer->addWidget(buttons);
 
-    setTabOrder(Combo1, Combo2);
-    setTabOrder(Combo2, Combo3);
-    setTabOrder(Combo3, Combo5);
-    setTabOrder(Combo5, Combo4);
-    setTabOrder(Combo4, Check1);
-    setTabOrder(Check1, Check2);
-    setTabOrder(Check2, Command1);
-    setTabOrder(Command1, Command2);
+    setTabOrder(teamBox, oppositionBox);
+    setTabOrder(oppositionBox, venueBox);
+    setTabOrder(venueBox, weatherBox);
+    setTabOrder(weatherBox, simulationTypeBox);
+    setTabOrder(simulationTypeBox, extraTimeCheckBox);
+    setTabOrder(extraTimeCheckBox, shootOutCheckBox);
+    setTabOrder(shootOutCheckBox, continueButton);
+    setTabOrder(continueButton, closeButton);
 
     // activated covers every choice by the user, also of the item already shown.
-    connect(Combo1, &QComboBox::activated, this, &Settings::Combo1_Click);
-    connect(Combo2, &QComboBox::activated, this, &Settings::Combo2_Click);
-    connect(Combo3, &QComboBox::activated, this, &Settings::Combo3_Click);
-    connect(Check1, &QCheckBox::toggled, this, &Settings::Check1_Click);
-    connect(Command1, &QPushButton::clicked, this, &Settings::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Settings::Command2_Click);
+    connect(teamBox, &QComboBox::activated, this, &Settings::onTeamChosen);
+    connect(oppositionBox, &QComboBox::activated, this, &Settings::onOppositionChosen);
+    connect(venueBox, &QComboBox::activated, this, &Settings::onVenueChosen);
+    connect(extraTimeCheckBox, &QCheckBox::toggled, this, &Settings::onExtraTimeToggled);
+    connect(continueButton, &QPushButton::clicked, this, &Settings::onContinue);
+    connect(closeButton, &QPushButton::clicked, this, &Settings::onClose);
 }
 
-void Settings::Form_Load()
+void Settings::loadChoices()
 {
     const QString stadiumPath = StadiumList::path(m_services.programFolder);
     if (UnicodeTextFile::exists(stadiumPath)) {
@@ -115,65 +115,65 @@ void Settings::Form_Load()
         }
     }
     for (const StadiumRecord& s : m_stadiums)
-        Combo3->addItem(s.name);
+        venueBox->addItem(s.name);
 
     const QStringList teams = readTeamList(m_services.programFolder);
-    Combo1->addItems(teams);
-    Combo2->addItems(teams);
+    teamBox->addItems(teams);
+    oppositionBox->addItems(teams);
     m_teams = TeamChoice(teams);
-    Combo1->setCurrentIndex(-1);
-    Combo2->setCurrentIndex(-1);
-    Combo3->setCurrentIndex(-1);
+    teamBox->setCurrentIndex(-1);
+    oppositionBox->setCurrentIndex(-1);
+    venueBox->setCurrentIndex(-1);
     if (teams.size() >= 2) {
-        Combo1->setCurrentIndex(0);
-        Combo1_Click();
-        Combo2->setCurrentIndex(1);
-        Combo2_Click();
+        teamBox->setCurrentIndex(0);
+        onTeamChosen();
+        oppositionBox->setCurrentIndex(1);
+        onOppositionChosen();
     }
     if (!m_stadiums.isEmpty()) {
-        Combo3->setCurrentIndex(0);
-        Combo3_Click();
+        venueBox->setCurrentIndex(0);
+        onVenueChosen();
     }
-    Combo4->setCurrentIndex(0);
-    Combo5->setCurrentIndex(0);
+    simulationTypeBox->setCurrentIndex(0);
+    weatherBox->setCurrentIndex(0);
 }
 
 void Settings::showTeamChoice()
 {
-    Combo1->setCurrentIndex(m_teams.index(0));
-    Combo2->setCurrentIndex(m_teams.index(1));
+    teamBox->setCurrentIndex(m_teams.index(0));
+    oppositionBox->setCurrentIndex(m_teams.index(1));
 }
 
-void Settings::Combo1_Click()
+void Settings::onTeamChosen()
 {
-    m_teams.choose(0, Combo1->currentIndex());
+    m_teams.choose(0, teamBox->currentIndex());
     showTeamChoice();
 }
 
-void Settings::Combo2_Click()
+void Settings::onOppositionChosen()
 {
-    m_teams.choose(1, Combo2->currentIndex());
+    m_teams.choose(1, oppositionBox->currentIndex());
     showTeamChoice();
 }
 
-void Settings::Combo3_Click()
+void Settings::onVenueChosen()
 {
-    m_venue = Combo3->currentIndex();
+    m_venue = venueBox->currentIndex();
 }
 
-void Settings::Check1_Click()
+void Settings::onExtraTimeToggled()
 {
-    if (Check1->isChecked()) {
-        Check2->setEnabled(true);
+    if (extraTimeCheckBox->isChecked()) {
+        shootOutCheckBox->setEnabled(true);
     } else {
-        Check2->setChecked(false);
-        Check2->setEnabled(false);
+        shootOutCheckBox->setChecked(false);
+        shootOutCheckBox->setEnabled(false);
     }
 }
 
 SelectionRequest Settings::selectionRequest() const
 {
-    return {Combo1->currentText(), Combo2->currentText(), 0};
+    return {teamBox->currentText(), oppositionBox->currentText(), 0};
 }
 
 MatchSettings Settings::matchSettings() const
@@ -185,17 +185,17 @@ MatchSettings Settings::matchSettings() const
         s.city = venue.city;
         s.capacity = venue.capacity;
     }
-    s.weather = Combo5->currentText();
-    s.simulationType = Combo4->currentText();
-    s.extraTime = Check1->isChecked();
-    s.shootOut = Check2->isChecked();
+    s.weather = weatherBox->currentText();
+    s.simulationType = simulationTypeBox->currentText();
+    s.extraTime = extraTimeCheckBox->isChecked();
+    s.shootOut = shootOutCheckBox->isChecked();
     return s;
 }
 
-void Settings::Command1_Click()
+void Settings::onContinue()
 {
-    if (Combo1->currentText().isEmpty() || Combo2->currentText().isEmpty() ||
-        Combo3->currentText().isEmpty()) {
+    if (teamBox->currentText().isEmpty() || oppositionBox->currentText().isEmpty() ||
+        venueBox->currentText().isEmpty()) {
         m_services.dialogs.message(tr("Please make all the settings properly"),
                                    MessageStyle::Information);
         return;
@@ -209,7 +209,7 @@ void Settings::Command1_Click()
     accept();
 }
 
-void Settings::Command2_Click()
+void Settings::onClose()
 {
     reject();
 }

@@ -21,38 +21,38 @@ class Settings : public QDialog {
 public:
     Settings(Services& services, CompetitionState& competition, QWidget* parent = nullptr);
 
-    void Combo1_Click();
-    void Combo2_Click();
-    void Combo3_Click();
-    void Check1_Click();
-    void Command1_Click();
-    void Command2_Click();
+    void onTeamChosen();
+    void onOppositionChosen();
+    void onVenueChosen();
+    void onExtraTimeToggled();
+    void onContinue();
+    void onClose();
 
     // What the team selection window and the match window receive from the choices made here.
     SelectionRequest selectionRequest() const;
     MatchSettings matchSettings() const;
 
-    QComboBox* Combo1 = nullptr; // team
-    QComboBox* Combo2 = nullptr; // opposition
-    QComboBox* Combo3 = nullptr; // stadium
-    QComboBox* Combo4 = nullptr; // simulation type
-    QComboBox* Combo5 = nullptr; // weather
-    QCheckBox* Check1 = nullptr; // extra time (golden goal)
-    QCheckBox* Check2 = nullptr; // penalty shoot-out, only with extra time
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label19 = nullptr;
+    QComboBox* teamBox = nullptr;
+    QComboBox* oppositionBox = nullptr;
+    QComboBox* venueBox = nullptr;
+    QComboBox* simulationTypeBox = nullptr;
+    QComboBox* weatherBox = nullptr;
+    QCheckBox* extraTimeCheckBox = nullptr;
+    QCheckBox* shootOutCheckBox = nullptr; // penalty shoot-out, only with extra time
+    QPushButton* continueButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QLabel* venueLabel = nullptr;
+    QLabel* simulationTypeLabel = nullptr;
+    QLabel* teamLabel = nullptr;
+    QLabel* oppositionLabel = nullptr;
+    QLabel* weatherLabel = nullptr;
+    QLabel* resultDeciderLabel = nullptr;
 
     // The stadiums of the venue box, index-aligned with it.
     const QList<StadiumRecord>& stadiumTable() const { return m_stadiums; }
 
 private:
-    void Form_Load();
+    void loadChoices();
     void buildControls();
     void showTeamChoice();
 

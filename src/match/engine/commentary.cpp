@@ -15,7 +15,7 @@ QString drawPlayer(Random& random, const QStringList& players)
 
 } // namespace
 
-void MatchEngine::CommentaryMain()
+void MatchEngine::commentOnPlay()
 {
     m_random.reseed();
     if (m_random.draw(30) != 0)
@@ -29,7 +29,7 @@ void MatchEngine::CommentaryMain()
     say(m_declare.PhraseTable.at(static_cast<std::size_t>(m_random.draw(n))));
 }
 
-void MatchEngine::AfterShot()
+void MatchEngine::resolveShot()
 {
     m_random.reseed();
     const int r = m_random.draw(3);
@@ -61,7 +61,7 @@ void MatchEngine::AfterShot()
     }
 }
 
-void MatchEngine::AfterFoul()
+void MatchEngine::resolveFoul()
 {
     const int n = m_declare.FoulPhrases();
     m_random.reseed();

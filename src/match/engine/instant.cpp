@@ -29,11 +29,11 @@ bool instantStop(int k, int gap)
 
 } // namespace
 
-void MatchEngine::instant_Click()
+void MatchEngine::onInstantResults()
 {
     if (!m_state.instantEnabled)
         return;
-    InstantMain();
+    playInstantMatch();
 
     MatchState& s = m_state;
     m_random.reseed();
@@ -60,14 +60,14 @@ void MatchEngine::instant_Click()
     }
 }
 
-void MatchEngine::InstantMain()
+void MatchEngine::playInstantMatch()
 {
     MatchState& s = m_state;
     for (int minute = 1; minute <= 89; ++minute) {
         s.MatchMinute = minute;
         for (int second = 0; second <= 59; ++second) {
             s.MatchSecond = second;
-            InstantScores();
+            drawInstantGoal();
         }
     }
 
@@ -77,7 +77,7 @@ void MatchEngine::InstantMain()
             s.MatchMinute = minute;
             for (int second = 0; second <= 59; ++second) {
                 s.MatchSecond = second;
-                InstantScores();
+                drawInstantGoal();
                 if (goalsOf(s) != before) {
                     addSummary(QStringLiteral("GOLDEN GOAL!"));
                     break;
@@ -90,16 +90,16 @@ void MatchEngine::InstantMain()
     if (s.shootOut && level(s)) {
         addSummary(QStringLiteral("PENALTY SHOOT OUT!"));
         // The checked scores keep their set-up values, so the result reads as level.
-        InstantPenalty();
+        playInstantShootOut();
     } else {
         for (MatchSide& side : s.side)
             side.checkedScore = side.goals;
-        ShowResult();
+        recordResult();
     }
     s.instantEnabled = false;
 }
 
-void MatchEngine::InstantScores()
+void MatchEngine::drawInstantGoal()
 {
     MatchState& s = m_state;
     MatchSide& one = s.side[0];
@@ -123,15 +123,15 @@ void MatchEngine::InstantScores()
     addSummary(s.SummaryLine);
 }
 
-void MatchEngine::InstantPenalty()
+void MatchEngine::playInstantShootOut()
 {
     MatchState& s = m_state;
-    s.pensVisible = true;
+    s.shootOutGoalsVisible = true;
     s.scoreShifted = true;
     for (int k = 0;; ++k) {
         if (instantStop(k, s.side[0].shootOutGoals - s.side[1].shootOutGoals)) {
-            ShowResult();
-            PenResult();
+            recordResult();
+            recordShootOutResult();
             return;
         }
         m_random.reseed();

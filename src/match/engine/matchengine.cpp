@@ -194,7 +194,7 @@ void MatchEngine::Setup(const MatchSetup& setup)
     if (s.SimulationType == SimulationType::Instant) {
         s.instantVisible = true;
         s.periodVisible = false;
-        s.optionsEnabled = false;
+        s.listChoiceEnabled = false;
     } else if (s.SimulationType == SimulationType::Full) {
         s.timerInterval = 1000;
     }
@@ -263,15 +263,15 @@ void MatchEngine::LeagueVenue(const QString& programFolder)
     s.VenueWeather = weathers.at(m_random.draw(static_cast<int>(weathers.size())));
 }
 
-void MatchEngine::Timer1_Timer()
+void MatchEngine::onTimerTick()
 {
     // Ticks that fall inside a running minute (its goal pause) are dropped, not made up.
     if (m_minuteRunning || !m_alive || !m_state.timerEnabled)
         return;
-    MainFunction();
+    playMinute();
 }
 
-void MatchEngine::halftime_Click()
+void MatchEngine::onStartPeriod()
 {
     MatchState& s = m_state;
     if (!m_alive || !s.periodEnabled || !s.periodVisible)
@@ -292,17 +292,17 @@ void MatchEngine::halftime_Click()
         break;
     case MatchPeriod::NormalSecond:
         say(QStringLiteral("Play for the 2nd half gets underway"));
-        SwapData();
+        changeEnds();
         startPeriod(45);
         break;
     case MatchPeriod::ExtraFirst:
         say(QStringLiteral("Referee starts the extra time"));
-        SwapData();
+        changeEnds();
         startPeriod(90);
         break;
     case MatchPeriod::ExtraSecond:
         say(QStringLiteral("Extra time 2nd half gets underway"));
-        SwapData();
+        changeEnds();
         startPeriod(105);
         break;
     case MatchPeriod::ShootOut:
@@ -310,22 +310,22 @@ void MatchEngine::halftime_Click()
         s.MatchSecond = 0;
         s.MatchMinute = 120;
         s.shootOutPanel = true;
-        s.pensVisible = true;
+        s.shootOutGoalsVisible = true;
         s.scoreShifted = true;
         s.shootBall = kPenaltySpot;
         s.panelTeam1 = s.side[0].name;
         s.panelTeam2 = s.side[1].name;
         s.clockCaption.clear();
         s.periodVisible = false;
-        s.nextshotVisible = true;
+        s.nextPlayerVisible = true;
         s.kickVisible = true;
         s.kickEnabled = true;
-        s.nextshotEnabled = false;
+        s.nextPlayerEnabled = false;
         break;
     }
 }
 
-void MatchEngine::MainFunction()
+void MatchEngine::playMinute()
 {
     if (!m_alive)
         return;
@@ -369,12 +369,12 @@ void MatchEngine::MainFunction()
         s.MatchClock = clockText(s.MatchMinute, s.MatchSecond);
         s.clockCaption = s.MatchClock;
 
-        CalculationMain();
+        drawGoal();
         // The window was closed during a goal pause: this minute must not touch the match again.
         if (!m_alive)
             return;
         if (x == 0)
-            CommentaryMain();
+            commentOnPlay();
 
         if (isExtraTime(s.period)) {
             s.side[0].checkedScore = s.side[0].goals;
@@ -401,11 +401,11 @@ void MatchEngine::MainFunction()
     if (s.BallX >= 4080 && s.side[0].inPossession) {
         ++s.side[0].shots;
         pickPlayer(0);
-        AfterShot();
+        resolveShot();
     } else if (s.BallX <= 960 && s.side[1].inPossession) {
         ++s.side[1].shots;
         pickPlayer(1);
-        AfterShot();
+        resolveShot();
     }
 
     m_random.reseed();
@@ -415,7 +415,7 @@ void MatchEngine::MainFunction()
         if (fouler >= 0) {
             ++s.side[static_cast<std::size_t>(fouler)].fouls;
             pickPlayer(fouler);
-            AfterFoul();
+            resolveFoul();
         }
     }
 
@@ -429,10 +429,10 @@ void MatchEngine::MainFunction()
         s.side[1].shareShown = 100 - s.PossessionShare;
     }
 
-    TimeCheck();
+    checkPeriodEnd();
 }
 
-void MatchEngine::TimeCheck()
+void MatchEngine::checkPeriodEnd()
 {
     MatchState& s = m_state;
     auto readScoreLevel = [&] {
@@ -442,7 +442,7 @@ void MatchEngine::TimeCheck()
     };
     auto endMatch = [&] {
         s.periodEnabled = false;
-        ShowResult();
+        recordResult();
     };
     auto stopAndWhistle = [&] {
         s.timerEnabled = false;
@@ -454,7 +454,7 @@ void MatchEngine::TimeCheck()
         addSummary(QStringLiteral("GOLDEN GOAL!"));
         say(QStringLiteral("Referee blows the final whistle"));
         say(QStringLiteral("The match ends with a Golden Goal"));
-        BreakPosition();
+        resetForBreak();
         endMatch();
         return;
     }
@@ -464,7 +464,7 @@ void MatchEngine::TimeCheck()
         say(QStringLiteral("Here comes the half time whistle"));
         s.period = MatchPeriod::NormalSecond;
         s.periodEnabled = true;
-        BreakPosition();
+        resetForBreak();
     } else if (at(90)) {
         stopAndWhistle();
         say(QStringLiteral("Referee blows the full time whistle"));
@@ -475,13 +475,13 @@ void MatchEngine::TimeCheck()
         } else {
             endMatch();
         }
-        BreakPosition();
+        resetForBreak();
     } else if (at(105)) {
         stopAndWhistle();
         say(QStringLiteral("Extra Time 1st half comes to an end"));
         s.period = MatchPeriod::ExtraSecond;
         s.periodEnabled = true;
-        BreakPosition();
+        resetForBreak();
     } else if (at(120)) {
         stopAndWhistle();
         say(QStringLiteral("The match remains undecided after Extra Time 2nd half"));
@@ -493,11 +493,11 @@ void MatchEngine::TimeCheck()
         } else {
             endMatch();
         }
-        BreakPosition();
+        resetForBreak();
     }
 }
 
-void MatchEngine::CalculationMain()
+void MatchEngine::drawGoal()
 {
     MatchState& s = m_state;
     m_random.reseed();
@@ -540,10 +540,10 @@ void MatchEngine::CalculationMain()
     s.clockBox = Lamp::Green;
     s.clockTextBlack = true;
     s.clockCaption = QStringLiteral("GOAL!");
-    PauseFunction();
+    pauseAfterGoal();
 }
 
-void MatchEngine::PauseFunction()
+void MatchEngine::pauseAfterGoal()
 {
     if (!m_alive)
         return;
@@ -557,7 +557,7 @@ void MatchEngine::Abandon()
     m_clock.interrupt();
 }
 
-void MatchEngine::SwapData()
+void MatchEngine::changeEnds()
 {
     MatchSide& a = m_state.side[0];
     MatchSide& b = m_state.side[1];
@@ -575,7 +575,7 @@ void MatchEngine::SwapData()
     m_state.ball = kCentreSpot;
 }
 
-void MatchEngine::BreakPosition()
+void MatchEngine::resetForBreak()
 {
     m_state.ball = kCentreSpot;
     m_state.side[0].inPossession = false;

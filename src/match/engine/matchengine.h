@@ -53,17 +53,17 @@ public:
     const MatchState& state() const { return m_state; }
     void setChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
-    // Set-up when the window is created (Form_Load), then the team-sheet lists and number.
+    // Set-up when the window is created, then the team-sheet lists and number.
     void Setup(const MatchSetup& setup);
     void Reset();
     void LeagueVenue(const QString& programFolder);
 
     // Events the window forwards.
-    void Timer1_Timer();
-    void halftime_Click();
-    void kick_Click();
-    void nextshot_Click();
-    void instant_Click();
+    void onTimerTick();
+    void onStartPeriod();
+    void onKickBall();
+    void onNextPlayer();
+    void onInstantResults();
 
     // The window is closing: a running goal pause ends at once, its minute unwinds and nothing
     // more of the match is shown or stored.
@@ -72,21 +72,21 @@ public:
     bool minuteRunning() const { return m_minuteRunning; }
 
     // The match operations.
-    void MainFunction();
-    void TimeCheck();
-    void ShowResult();
-    void PenResult();
-    void CalculationMain();
-    void PauseFunction();
-    void SwapData();
-    void PenaltyCall();
-    void InstantMain();
-    void InstantScores();
-    void InstantPenalty();
-    void CommentaryMain();
-    void AfterShot();
-    void AfterFoul();
-    void BreakPosition();
+    void playMinute();
+    void checkPeriodEnd();
+    void recordResult();
+    void recordShootOutResult();
+    void drawGoal();
+    void pauseAfterGoal();
+    void changeEnds();
+    void takePenalty();
+    void playInstantMatch();
+    void drawInstantGoal();
+    void playInstantShootOut();
+    void commentOnPlay();
+    void resolveShot();
+    void resolveFoul();
+    void resetForBreak();
 
     // The adding rules of the two lists.
     void say(const QString& line);        // CommentaryList

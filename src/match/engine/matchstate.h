@@ -42,7 +42,7 @@ struct MatchOutcome {
 // change of ends exchanges most of this (not the shoot-out goals, markers or checked score).
 struct MatchSide {
     QString name;         // t1 / t2
-    int goals = 0;        // GoalCount, shown on the scoreboard (Inn1 / Inn2)
+    int goals = 0;        // GoalCount, shown on the scoreboard
     int goalOdds = 0;     // range of the side's per-second goal draw
     int goalDraw = 0;     // this second's goal draw
     int checkedScore = 0; // the scoreboard as last read for a decision
@@ -52,9 +52,9 @@ struct MatchSide {
     int fouls = 0;
     int shareShown = 0;        // possession caption, shown with "%"
     bool inPossession = false; // possession marker green; otherwise the button-face colour
-    QStringList outfield;      // OutfieldPlayers (Combo3 / Combo4), ten names
+    QStringList outfield;      // OutfieldPlayers, ten names
     QList<int> takersLeft;     // positions in outfield yet to kick in this round of takers
-    int shootOutGoals = 0;     // shown as "(n)" (Pen1 / Pen2)
+    int shootOutGoals = 0;     // shown as "(n)" beside the goals
 };
 
 // Everything the match window shows and works on; the window renders it, the engine changes it.
@@ -62,8 +62,7 @@ struct MatchState {
     std::array<MatchSide, 2> side;
     QString Team1Name;
     QString Team2Name;
-    std::array<QStringList, 2>
-        scorerCandidates; // team 1 (Combo1), team 2 (Combo2); never exchanged
+    std::array<QStringList, 2> scorerCandidates; // team 1, team 2; never exchanged
 
     CompetitionMode mode = CompetitionMode::Friendly;
     int matchNumber = 0; // num
@@ -71,8 +70,8 @@ struct MatchState {
     bool extraTime = false; // et "1"
     bool shootOut = false;  // pso "1"
 
-    QString venue;          // ven: the venue text shown
-    QString attendanceLine; // Label1
+    QString venue; // ven: the venue text shown
+    QString attendanceLine;
     QString MatchWeather;
     QString VenueText; // what LeagueVenue found
     QString VenueCapacity;
@@ -83,10 +82,10 @@ struct MatchState {
     int MatchMinute = 0;
     int MatchSecond = 0;
     QString MatchClock;
-    QString clockCaption;            // Label3
-    Lamp clockBox = Lamp::Black;     // Label2 back colour
-    bool clockTextBlack = false;     // Label3 text: green, or black while the box is lit
-    BallPosition ball = kCentreSpot; // Shape1
+    QString clockCaption;
+    Lamp clockBox = Lamp::Black;     // the clock lamp's colour
+    bool clockTextBlack = false;     // clock text: green, or black while the lamp is lit
+    BallPosition ball = kCentreSpot; // the ball on the pitch
     int BallX = 0;
     int BallY = 0;
     int PossessionRoll = 0;
@@ -97,38 +96,38 @@ struct MatchState {
     QString ScorerName;
     QString ScorerTeam;
 
-    MatchPeriod period = MatchPeriod::NormalFirst; // halftime caption
+    MatchPeriod period = MatchPeriod::NormalFirst; // the period button's caption
     bool periodEnabled = true;
     bool periodVisible = true;
-    bool timerEnabled = false; // Timer1: a period is being played
+    bool timerEnabled = false; // the match timer runs: a period is being played
     int timerInterval = 0;
     bool instantVisible = false;
     bool instantEnabled = true;
-    bool optionsEnabled = true; // Option1(0), Option1(1)
+    bool listChoiceEnabled = true; // the Commentary / Match Summary choice
 
-    // The shoot-out panel (Picture1) in place of the pitch.
+    // The shoot-out panel in place of the pitch.
     bool shootOutPanel = false;
-    bool pensVisible = false;              // Pen1, Pen2
-    bool scoreShifted = false;             // Inn1, Inn2 moved 360 units to the left
-    BallPosition shootBall = kPenaltySpot; // Shape2
+    bool shootOutGoalsVisible = false;
+    bool scoreShifted = false;             // the goals moved 360 units to the left
+    BallPosition shootBall = kPenaltySpot; // the ball on the shoot-out panel
     std::array<MarkColour, 20> marks{};    // penalty(0) to penalty(19)
     std::array<bool, 20> markVisible{true, true, true, true, true, true, true, true, true, true};
-    QString panelTeam1 = QStringLiteral("Team 1"); // Label4
-    QString panelTeam2 = QStringLiteral("Team 2"); // Label7
+    QString panelTeam1 = QStringLiteral("Team 1");
+    QString panelTeam2 = QStringLiteral("Team 2");
     bool kickVisible = false;
     bool kickEnabled = true;
-    bool nextshotVisible = false;
-    bool nextshotEnabled = false;
+    bool nextPlayerVisible = false;
+    bool nextPlayerEnabled = false;
     int KickRange = 45;
     int KickIndex = 0;
     int KickDraw = 0;
     int TakerIndex = 0;
 
-    QStringList summary;    // SummaryList, List1(0)
-    QStringList commentary; // CommentaryList, List1(1)
+    QStringList summary;    // SummaryList
+    QStringList commentary; // CommentaryList
 
     MatchOutcome outcome;
-    bool resultShown = false; // ShowResult has run
+    bool resultShown = false; // recordResult has run
 };
 
 } // namespace tarnwick

@@ -19,7 +19,7 @@ QString beats(const QString& winner, const QString& loser, int winnerGoals, int 
 
 } // namespace
 
-void MatchEngine::ShowResult()
+void MatchEngine::recordResult()
 {
     // A window closed mid-match stores nothing more for it.
     if (!m_alive)
@@ -76,7 +76,7 @@ void MatchEngine::ShowResult()
     }
 }
 
-void MatchEngine::PenResult()
+void MatchEngine::recordShootOutResult()
 {
     if (!m_alive)
         return;

@@ -49,27 +49,27 @@ QString MatchEngine::drawShootOutTaker(MatchSide& side)
     return side.outfield.value(m_state.TakerIndex);
 }
 
-void MatchEngine::kick_Click()
+void MatchEngine::onKickBall()
 {
     // One kick per "Next Player": a disabled button takes no kick.
     if (!m_state.kickEnabled)
         return;
     m_state.kickEnabled = false;
-    PenaltyCall();
+    takePenalty();
 }
 
-void MatchEngine::nextshot_Click()
+void MatchEngine::onNextPlayer()
 {
-    if (!m_state.nextshotEnabled)
+    if (!m_state.nextPlayerEnabled)
         return;
-    m_state.nextshotEnabled = false;
+    m_state.nextPlayerEnabled = false;
     m_state.kickEnabled = true;
     m_state.shootBall = kPenaltySpot;
     m_state.clockBox = Lamp::Black;
     m_state.clockCaption.clear();
 }
 
-void MatchEngine::PenaltyCall()
+void MatchEngine::takePenalty()
 {
     MatchState& s = m_state;
     const int kicker = s.KickIndex % 2;
@@ -116,12 +116,12 @@ void MatchEngine::PenaltyCall()
         s.markVisible[static_cast<std::size_t>(kicks + 1)] = true;
         [[fallthrough]];
     case StopRule::GoOn:
-        s.nextshotEnabled = true;
+        s.nextPlayerEnabled = true;
         break;
     case StopRule::End:
-        s.nextshotEnabled = false;
-        ShowResult();
-        PenResult();
+        s.nextPlayerEnabled = false;
+        recordResult();
+        recordShootOutResult();
         break;
     }
 }

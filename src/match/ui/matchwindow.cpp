@@ -93,8 +93,8 @@ QLabel* boardLabel(const QString& text, QWidget* parent, double scale, bool bold
 
 } // namespace
 
-Main::Main(Services& services, const MatchSetup& setup, MatchBookkeeping& bookkeeping,
-           QWidget* parent)
+MatchWindow::MatchWindow(Services& services, const MatchSetup& setup, MatchBookkeeping& bookkeeping,
+                         QWidget* parent)
     : QDialog(parent), m_services(services),
       m_engine(services.random, services.sound, services.clock, bookkeeping)
 {
@@ -103,14 +103,14 @@ Main::Main(Services& services, const MatchSetup& setup, MatchBookkeeping& bookke
     // Enter in the lists must not start a period or leave the match.
     pressOnlyFocusedButtonOnEnter(this);
 
-    Timer1 = new QTimer(this);
-    connect(Timer1, &QTimer::timeout, this, &Main::Timer1_Timer);
+    matchTimer = new QTimer(this);
+    connect(matchTimer, &QTimer::timeout, this, &MatchWindow::onTimerTick);
 
-    Picture2 = new PitchView(this);
-    Picture1 = new ShootOutPanel(this);
+    pitchView = new PitchView(this);
+    shootOutView = new ShootOutPanel(this);
     m_field = new QStackedWidget(this);
-    m_field->addWidget(Picture2);
-    m_field->addWidget(Picture1);
+    m_field->addWidget(pitchView);
+    m_field->addWidget(shootOutView);
 
     auto* lower = new QHBoxLayout;
     lower->addWidget(buildStatistics());
@@ -122,15 +122,15 @@ Main::Main(Services& services, const MatchSetup& setup, MatchBookkeeping& bookke
     root->addLayout(lower, 1);
     root->addLayout(buildButtons());
 
-    setTabOrder(Option1[0], Option1[1]);
-    setTabOrder(Option1[1], List1[0]);
-    setTabOrder(List1[0], List1[1]);
-    setTabOrder(List1[1], halftime);
-    setTabOrder(halftime, instant);
-    setTabOrder(instant, kick);
-    setTabOrder(kick, nextshot);
-    setTabOrder(nextshot, ComSave);
-    setTabOrder(ComSave, Command1);
+    setTabOrder(listChoiceButtons[0], listChoiceButtons[1]);
+    setTabOrder(listChoiceButtons[1], summaryCommentaryLists[0]);
+    setTabOrder(summaryCommentaryLists[0], summaryCommentaryLists[1]);
+    setTabOrder(summaryCommentaryLists[1], periodButton);
+    setTabOrder(periodButton, instantResultsButton);
+    setTabOrder(instantResultsButton, kickBallButton);
+    setTabOrder(kickBallButton, nextPlayerButton);
+    setTabOrder(nextPlayerButton, saveListButton);
+    setTabOrder(saveListButton, exitButton);
 
     // Called before the goal pause, so the lamp shows while the window goes on handling events.
     m_engine.setChangedHandler([this] {
@@ -142,7 +142,7 @@ Main::Main(Services& services, const MatchSetup& setup, MatchBookkeeping& bookke
     resize(sizeHint().expandedTo(QSize(960, 680)));
 }
 
-QWidget* Main::buildScoreboard()
+QWidget* MatchWindow::buildScoreboard()
 {
     auto* board = new QWidget(this);
     setBack(board, kBoard);
@@ -151,14 +151,16 @@ QWidget* Main::buildScoreboard()
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(2);
 
-    t1 = boardLabel(tr("Team1"), board, 1.6, true, Qt::AlignRight | Qt::AlignVCenter);
-    t2 = boardLabel(tr("Team2"), board, 1.6, true, Qt::AlignLeft | Qt::AlignVCenter);
-    Inn1 = boardLabel(QStringLiteral("0"), board, 2.8, true, Qt::AlignCenter);
-    Inn2 = boardLabel(QStringLiteral("0"), board, 2.8, true, Qt::AlignCenter);
-    Pen1 = boardLabel(QStringLiteral("(0)"), board, 1.6, true, Qt::AlignCenter, kPenText);
-    Pen2 = boardLabel(QStringLiteral("(0)"), board, 1.6, true, Qt::AlignCenter, kPenText);
-    Pen1->hide();
-    Pen2->hide();
+    leftTeamLabel = boardLabel(tr("Team1"), board, 1.6, true, Qt::AlignRight | Qt::AlignVCenter);
+    rightTeamLabel = boardLabel(tr("Team2"), board, 1.6, true, Qt::AlignLeft | Qt::AlignVCenter);
+    leftGoalsLabel = boardLabel(QStringLiteral("0"), board, 2.8, true, Qt::AlignCenter);
+    rightGoalsLabel = boardLabel(QStringLiteral("0"), board, 2.8, true, Qt::AlignCenter);
+    leftShootOutGoalsLabel =
+        boardLabel(QStringLiteral("(0)"), board, 1.6, true, Qt::AlignCenter, kPenText);
+    rightShootOutGoalsLabel =
+        boardLabel(QStringLiteral("(0)"), board, 1.6, true, Qt::AlignCenter, kPenText);
+    leftShootOutGoalsLabel->hide();
+    rightShootOutGoalsLabel->hide();
 
     // The goals with the shoot-out goals beside them once a shoot-out opens.
     const auto score = [board](QLabel* goals, QLabel* pens) {
@@ -171,39 +173,40 @@ QWidget* Main::buildScoreboard()
         return cell;
     };
 
-    Label11 = boardLabel(tr("Match Timer"), board, 0.9, false, Qt::AlignCenter, kBoardDim);
-    Label2 = new QFrame(board);
-    setBack(Label2, kBlack);
-    Label2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Label3 = new QLabel(Label2);
+    clockHeading = boardLabel(tr("Match Timer"), board, 0.9, false, Qt::AlignCenter, kBoardDim);
+    clockLamp = new QFrame(board);
+    setBack(clockLamp, kBlack);
+    clockLamp->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    clockLabel = new QLabel(clockLamp);
     QFont clock(QStringLiteral("Monospace"));
     clock.setStyleHint(QFont::TypeWriter);
     clock.setPointSizeF(font().pointSizeF() * 2.0);
     clock.setBold(true);
-    Label3->setFont(clock);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setMinimumWidth(Label3->fontMetrics().horizontalAdvance(QStringLiteral("000:00")) + 8);
-    auto* lamp = new QHBoxLayout(Label2);
+    clockLabel->setFont(clock);
+    clockLabel->setAlignment(Qt::AlignCenter);
+    clockLabel->setMinimumWidth(
+        clockLabel->fontMetrics().horizontalAdvance(QStringLiteral("000:00")) + 8);
+    auto* lamp = new QHBoxLayout(clockLamp);
     lamp->setContentsMargins(10, 4, 10, 4);
-    lamp->addWidget(Label3);
+    lamp->addWidget(clockLabel);
 
-    ven = boardLabel(tr("Match Venue"), board, 1.0, false, Qt::AlignCenter, kBoardDim);
-    Label1 = boardLabel(tr("Attendence"), board, 1.0, false, Qt::AlignCenter, kBoardDim);
+    venueLabel = boardLabel(tr("Match Venue"), board, 1.0, false, Qt::AlignCenter, kBoardDim);
+    attendanceLabel = boardLabel(tr("Attendence"), board, 1.0, false, Qt::AlignCenter, kBoardDim);
 
-    grid->addWidget(t1, 0, 0, 2, 1);
-    grid->addWidget(score(Inn1, Pen1), 0, 1, 2, 1, Qt::AlignCenter);
-    grid->addWidget(Label11, 0, 2);
-    grid->addWidget(Label2, 1, 2);
-    grid->addWidget(score(Inn2, Pen2), 0, 3, 2, 1, Qt::AlignCenter);
-    grid->addWidget(t2, 0, 4, 2, 1);
-    grid->addWidget(ven, 2, 0, 1, 5);
-    grid->addWidget(Label1, 3, 0, 1, 5);
+    grid->addWidget(leftTeamLabel, 0, 0, 2, 1);
+    grid->addWidget(score(leftGoalsLabel, leftShootOutGoalsLabel), 0, 1, 2, 1, Qt::AlignCenter);
+    grid->addWidget(clockHeading, 0, 2);
+    grid->addWidget(clockLamp, 1, 2);
+    grid->addWidget(score(rightGoalsLabel, rightShootOutGoalsLabel), 0, 3, 2, 1, Qt::AlignCenter);
+    grid->addWidget(rightTeamLabel, 0, 4, 2, 1);
+    grid->addWidget(venueLabel, 2, 0, 1, 5);
+    grid->addWidget(attendanceLabel, 3, 0, 1, 5);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(4, 1);
     return board;
 }
 
-QWidget* Main::buildStatistics()
+QWidget* MatchWindow::buildStatistics()
 {
     auto* box = new QFrame(this);
     box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -218,10 +221,10 @@ QWidget* Main::buildStatistics()
         return label;
     };
     const QList<std::pair<QString, std::array<QLabel**, 2>>> rows{
-        {tr("Fouls"), {&Foul1, &Foul2}},
-        {tr("Bookings"), {&Book1, &Book2}},
-        {tr("Corners"), {&Corner1, &Corner2}},
-        {tr("Shots"), {&Shots1, &Shots2}},
+        {tr("Fouls"), {&leftFoulsLabel, &rightFoulsLabel}},
+        {tr("Bookings"), {&leftBookingsLabel, &rightBookingsLabel}},
+        {tr("Corners"), {&leftCornersLabel, &rightCornersLabel}},
+        {tr("Shots"), {&leftShotsLabel, &rightShotsLabel}},
     };
     // Rows 0 and last stretch, keeping the figures together in the middle of the box.
     grid->setRowStretch(0, 1);
@@ -244,14 +247,14 @@ QWidget* Main::buildStatistics()
         cell->setAlignment(Qt::AlignCenter);
         cell->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         cell->setMinimumWidth(cell->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 16);
-        PosMet[static_cast<std::size_t>(i)] = cell;
+        possessionCells[static_cast<std::size_t>(i)] = cell;
         grid->addWidget(cell, r, i == 0 ? 0 : 2);
     }
     grid->setRowStretch(r + 1, 1);
     return box;
 }
 
-QWidget* Main::buildLists()
+QWidget* MatchWindow::buildLists()
 {
     auto* area = new QWidget(this);
     auto* column = new QVBoxLayout(area);
@@ -262,50 +265,51 @@ QWidget* Main::buildLists()
     const std::array<QString, 2> lists{tr("Match Summary"), tr("Commentary")};
     for (int i = 0; i < 2; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        Option1[n] = new QRadioButton(captions[n], area);
-        group->addButton(Option1[n], i);
-        connect(Option1[n], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
-        choice->addWidget(Option1[n]);
-        List1[n] = new QListWidget(area);
-        List1[n]->setUniformItemSizes(true);
-        List1[n]->setAccessibleName(lists[n]);
-        column->addWidget(List1[n], 1);
+        listChoiceButtons[n] = new QRadioButton(captions[n], area);
+        group->addButton(listChoiceButtons[n], i);
+        connect(listChoiceButtons[n], &QRadioButton::clicked, this, [this, i] { onListChosen(i); });
+        choice->addWidget(listChoiceButtons[n]);
+        summaryCommentaryLists[n] = new QListWidget(area);
+        summaryCommentaryLists[n]->setUniformItemSizes(true);
+        summaryCommentaryLists[n]->setAccessibleName(lists[n]);
+        column->addWidget(summaryCommentaryLists[n], 1);
     }
     choice->addStretch(1);
     column->insertLayout(0, choice);
     // The summary is the list shown at the start.
-    Option1[1]->setChecked(true);
-    List1[1]->hide();
+    listChoiceButtons[1]->setChecked(true);
+    summaryCommentaryLists[1]->hide();
     return area;
 }
 
-QLayout* Main::buildButtons()
+QLayout* MatchWindow::buildButtons()
 {
-    halftime = new QPushButton(periodCaption(MatchPeriod::NormalFirst), this);
-    instant = new QPushButton(tr("&View Instant Match Results"), this);
-    kick = new QPushButton(tr("&Kick Ball"), this);
-    nextshot = new QPushButton(tr("&Next Player"), this);
-    ComSave = new QPushButton(kSaveSummary, this);
-    Command1 = new QPushButton(tr("E&xit"), this);
-    connect(halftime, &QPushButton::clicked, this, &Main::halftime_Click);
-    connect(instant, &QPushButton::clicked, this, &Main::instant_Click);
-    connect(kick, &QPushButton::clicked, this, &Main::kick_Click);
-    connect(nextshot, &QPushButton::clicked, this, &Main::nextshot_Click);
-    connect(ComSave, &QPushButton::clicked, this, &Main::ComSave_Click);
-    connect(Command1, &QPushButton::clicked, this, &Main::Command1_Click);
+    periodButton = new QPushButton(periodCaption(MatchPeriod::NormalFirst), this);
+    instantResultsButton = new QPushButton(tr("&View Instant Match Results"), this);
+    kickBallButton = new QPushButton(tr("&Kick Ball"), this);
+    nextPlayerButton = new QPushButton(tr("&Next Player"), this);
+    saveListButton = new QPushButton(kSaveSummary, this);
+    exitButton = new QPushButton(tr("E&xit"), this);
+    connect(periodButton, &QPushButton::clicked, this, &MatchWindow::onStartPeriod);
+    connect(instantResultsButton, &QPushButton::clicked, this, &MatchWindow::onInstantResults);
+    connect(kickBallButton, &QPushButton::clicked, this, &MatchWindow::onKickBall);
+    connect(nextPlayerButton, &QPushButton::clicked, this, &MatchWindow::onNextPlayer);
+    connect(saveListButton, &QPushButton::clicked, this, &MatchWindow::onSaveList);
+    connect(exitButton, &QPushButton::clicked, this, &MatchWindow::onExit);
     // The save button must fit either caption without the row jumping.
-    ComSave->setMinimumWidth(ComSave->fontMetrics().horizontalAdvance(kSaveCommentary) + 24);
+    saveListButton->setMinimumWidth(
+        saveListButton->fontMetrics().horizontalAdvance(kSaveCommentary) + 24);
 
     auto* row = new QHBoxLayout;
-    for (QPushButton* b : {halftime, instant, kick, nextshot})
+    for (QPushButton* b : {periodButton, instantResultsButton, kickBallButton, nextPlayerButton})
         row->addWidget(b);
     row->addStretch(1);
-    row->addWidget(ComSave);
-    row->addWidget(Command1);
+    row->addWidget(saveListButton);
+    row->addWidget(exitButton);
     return row;
 }
 
-void Main::forward(void (MatchEngine::*event)())
+void MatchWindow::forward(void (MatchEngine::*event)())
 {
     if (!m_engine.alive())
         return;
@@ -315,43 +319,43 @@ void Main::forward(void (MatchEngine::*event)())
         refresh();
 }
 
-void Main::Timer1_Timer()
+void MatchWindow::onTimerTick()
 {
     // A tick that arrives during a goal pause starts nothing: its minute is still running. Nor
     // does one while the Exit question is open: a minute started under it would play on after Yes.
     if (m_engine.minuteRunning() || m_asking)
         return;
-    forward(&MatchEngine::Timer1_Timer);
+    forward(&MatchEngine::onTimerTick);
 }
 
-void Main::halftime_Click()
+void MatchWindow::onStartPeriod()
 {
-    forward(&MatchEngine::halftime_Click);
+    forward(&MatchEngine::onStartPeriod);
 }
 
-void Main::kick_Click()
+void MatchWindow::onKickBall()
 {
-    forward(&MatchEngine::kick_Click);
+    forward(&MatchEngine::onKickBall);
 }
 
-void Main::nextshot_Click()
+void MatchWindow::onNextPlayer()
 {
-    forward(&MatchEngine::nextshot_Click);
+    forward(&MatchEngine::onNextPlayer);
 }
 
-void Main::instant_Click()
+void MatchWindow::onInstantResults()
 {
-    forward(&MatchEngine::instant_Click);
+    forward(&MatchEngine::onInstantResults);
 }
 
-bool Main::confirmExit()
+bool MatchWindow::confirmExit()
 {
     if (m_closing)
         return true;
     if (m_asking)
         return false;
     // The match stands still while the question is open; No lets the period go on.
-    Timer1->stop();
+    matchTimer->stop();
     m_asking = true;
     const Answer answer =
         m_services.dialogs.message(tr("Do you really want to exit?"), MessageStyle::YesNo);
@@ -365,37 +369,38 @@ bool Main::confirmExit()
     return true;
 }
 
-void Main::Command1_Click()
+void MatchWindow::onExit()
 {
     if (confirmExit())
         QDialog::accept();
 }
 
-void Main::reject()
+void MatchWindow::reject()
 {
     if (confirmExit())
         QDialog::accept();
 }
 
-void Main::Option1_Click(int index)
+void MatchWindow::onListChosen(int index)
 {
     const bool commentary = index == 0;
-    List1[1]->setVisible(commentary);
-    List1[0]->setVisible(!commentary);
-    ComSave->setText(commentary ? kSaveCommentary : kSaveSummary);
-    Option1[commentary ? 0 : 1]->setChecked(true);
+    summaryCommentaryLists[1]->setVisible(commentary);
+    summaryCommentaryLists[0]->setVisible(!commentary);
+    saveListButton->setText(commentary ? kSaveCommentary : kSaveSummary);
+    listChoiceButtons[commentary ? 0 : 1]->setChecked(true);
 }
 
-void Main::ComSave_Click()
+void MatchWindow::onSaveList()
 {
     const MatchState& match = m_engine.state();
-    const QString proposed = ComSave->text() == kSaveSummary ? matchSummaryFileName(match)
-                                                             : matchCommentaryFileName(match);
+    const QString proposed = saveListButton->text() == kSaveSummary
+                                 ? matchSummaryFileName(match)
+                                 : matchCommentaryFileName(match);
     const QString path = ExportDialog(m_services.dialogs, proposed);
     if (path.isEmpty())
         return;
     try {
-        if (ComSave->text() == kSaveSummary)
+        if (saveListButton->text() == kSaveSummary)
             ReportPage::write(path, ReportPage::kSummaryTitle, matchSummaryBody(match),
                               m_services.reportWebAddress);
         else
@@ -406,7 +411,7 @@ void Main::ComSave_Click()
     }
 }
 
-void Main::refreshList(QListWidget* list, const QStringList& lines)
+void MatchWindow::refreshList(QListWidget* list, const QStringList& lines)
 {
     // The lists only grow; should one ever be replaced, show it anew.
     if (list->count() > lines.size())
@@ -418,35 +423,35 @@ void Main::refreshList(QListWidget* list, const QStringList& lines)
     list->scrollToBottom();
 }
 
-void Main::syncTimer()
+void MatchWindow::syncTimer()
 {
     const MatchState& s = m_engine.state();
     if (!s.timerEnabled || !m_engine.alive()) {
-        Timer1->stop();
+        matchTimer->stop();
         return;
     }
-    if (Timer1->interval() != s.timerInterval)
-        Timer1->setInterval(s.timerInterval);
-    if (!Timer1->isActive())
-        Timer1->start();
+    if (matchTimer->interval() != s.timerInterval)
+        matchTimer->setInterval(s.timerInterval);
+    if (!matchTimer->isActive())
+        matchTimer->start();
 }
 
-void Main::refresh()
+void MatchWindow::refresh()
 {
     const MatchState& s = m_engine.state();
     const auto& [one, two] = s.side;
-    t1->setText(one.name);
-    t2->setText(two.name);
-    Pen1->setText(QStringLiteral("(%1)").arg(one.shootOutGoals));
-    Pen2->setText(QStringLiteral("(%1)").arg(two.shootOutGoals));
+    leftTeamLabel->setText(one.name);
+    rightTeamLabel->setText(two.name);
+    leftShootOutGoalsLabel->setText(QStringLiteral("(%1)").arg(one.shootOutGoals));
+    rightShootOutGoalsLabel->setText(QStringLiteral("(%1)").arg(two.shootOutGoals));
     // Shifted goals keep the room of the shoot-out goals beside them, shown or not.
-    for (QLabel* pen : {Pen1, Pen2}) {
+    for (QLabel* pen : {leftShootOutGoalsLabel, rightShootOutGoalsLabel}) {
         QSizePolicy policy = pen->sizePolicy();
         if (policy.retainSizeWhenHidden() != s.scoreShifted) {
             policy.setRetainSizeWhenHidden(s.scoreShifted);
             pen->setSizePolicy(policy);
         }
-        pen->setVisible(s.pensVisible);
+        pen->setVisible(s.shootOutGoalsVisible);
     }
 
     struct Figure {
@@ -457,66 +462,67 @@ void Main::refresh()
     };
     // Each figure is named by the team it counts for, so the names follow the change of ends.
     const Figure figures[] = {
-        {Inn1, tr("Goals"), one, one.goals},
-        {Inn2, tr("Goals"), two, two.goals},
-        {Pen1, tr("Shoot-out goals"), one, one.shootOutGoals},
-        {Pen2, tr("Shoot-out goals"), two, two.shootOutGoals},
-        {Shots1, tr("Shots"), one, one.shots},
-        {Shots2, tr("Shots"), two, two.shots},
-        {Corner1, tr("Corners"), one, one.corners},
-        {Corner2, tr("Corners"), two, two.corners},
-        {Book1, tr("Bookings"), one, one.bookings},
-        {Book2, tr("Bookings"), two, two.bookings},
-        {Foul1, tr("Fouls"), one, one.fouls},
-        {Foul2, tr("Fouls"), two, two.fouls},
+        {leftGoalsLabel, tr("Goals"), one, one.goals},
+        {rightGoalsLabel, tr("Goals"), two, two.goals},
+        {leftShootOutGoalsLabel, tr("Shoot-out goals"), one, one.shootOutGoals},
+        {rightShootOutGoalsLabel, tr("Shoot-out goals"), two, two.shootOutGoals},
+        {leftShotsLabel, tr("Shots"), one, one.shots},
+        {rightShotsLabel, tr("Shots"), two, two.shots},
+        {leftCornersLabel, tr("Corners"), one, one.corners},
+        {rightCornersLabel, tr("Corners"), two, two.corners},
+        {leftBookingsLabel, tr("Bookings"), one, one.bookings},
+        {rightBookingsLabel, tr("Bookings"), two, two.bookings},
+        {leftFoulsLabel, tr("Fouls"), one, one.fouls},
+        {rightFoulsLabel, tr("Fouls"), two, two.fouls},
     };
     for (const Figure& f : figures) {
         const QString value = QString::number(f.value);
         // The shoot-out goals show in brackets, set above.
-        if (f.label != Pen1 && f.label != Pen2)
+        if (f.label != leftShootOutGoalsLabel && f.label != rightShootOutGoalsLabel)
             f.label->setText(value);
         setSpokenName(f.label, tr("%1, %2: %3").arg(f.caption, f.side.name, value));
     }
     for (std::size_t i = 0; i < 2; ++i) {
         const MatchSide& side = s.side[i];
-        PosMet[i]->setText(QStringLiteral("%1%").arg(side.shareShown));
-        setBack(PosMet[i], side.inPossession ? kGreen : palette().color(QPalette::Button));
+        possessionCells[i]->setText(QStringLiteral("%1%").arg(side.shareShown));
+        setBack(possessionCells[i], side.inPossession ? kGreen : palette().color(QPalette::Button));
         // The green cell says by colour alone who has the ball.
-        setSpokenName(PosMet[i], tr("Possession, %1: %2").arg(side.name, PosMet[i]->text()) +
-                                     (side.inPossession ? tr(", has the ball") : QString()));
+        setSpokenName(possessionCells[i],
+                      tr("Possession, %1: %2").arg(side.name, possessionCells[i]->text()) +
+                          (side.inPossession ? tr(", has the ball") : QString()));
     }
 
-    setBack(Label2, lampColour(s.clockBox));
-    setFore(Label3, s.clockTextBlack ? kBlack : kGreen);
-    Label3->setText(s.clockCaption);
-    setSpokenName(Label3, s.clockCaption.isEmpty()
-                              ? Label11->text()
-                              : tr("%1: %2").arg(Label11->text(), s.clockCaption));
-    Label1->setText(s.attendanceLine);
-    ven->setText(s.venue);
+    setBack(clockLamp, lampColour(s.clockBox));
+    setFore(clockLabel, s.clockTextBlack ? kBlack : kGreen);
+    clockLabel->setText(s.clockCaption);
+    setSpokenName(clockLabel, s.clockCaption.isEmpty()
+                                  ? clockHeading->text()
+                                  : tr("%1: %2").arg(clockHeading->text(), s.clockCaption));
+    attendanceLabel->setText(s.attendanceLine);
+    venueLabel->setText(s.venue);
 
-    halftime->setText(periodCaption(s.period));
-    halftime->setEnabled(s.periodEnabled);
-    halftime->setVisible(s.periodVisible);
-    instant->setVisible(s.instantVisible);
-    instant->setEnabled(s.instantEnabled);
-    for (QRadioButton* option : Option1)
-        option->setEnabled(s.optionsEnabled);
+    periodButton->setText(periodCaption(s.period));
+    periodButton->setEnabled(s.periodEnabled);
+    periodButton->setVisible(s.periodVisible);
+    instantResultsButton->setVisible(s.instantVisible);
+    instantResultsButton->setEnabled(s.instantEnabled);
+    for (QRadioButton* option : listChoiceButtons)
+        option->setEnabled(s.listChoiceEnabled);
 
-    Picture2->setBall(s.ball);
-    Picture1->setMatch(s);
-    m_field->setCurrentWidget(s.shootOutPanel ? static_cast<QWidget*>(Picture1) : Picture2);
-    kick->setVisible(s.kickVisible);
-    kick->setEnabled(s.kickEnabled);
-    nextshot->setVisible(s.nextshotVisible);
-    nextshot->setEnabled(s.nextshotEnabled);
+    pitchView->setBall(s.ball);
+    shootOutView->setMatch(s);
+    m_field->setCurrentWidget(s.shootOutPanel ? static_cast<QWidget*>(shootOutView) : pitchView);
+    kickBallButton->setVisible(s.kickVisible);
+    kickBallButton->setEnabled(s.kickEnabled);
+    nextPlayerButton->setVisible(s.nextPlayerVisible);
+    nextPlayerButton->setEnabled(s.nextPlayerEnabled);
 
-    refreshList(List1[0], s.summary);
-    refreshList(List1[1], s.commentary);
+    refreshList(summaryCommentaryLists[0], s.summary);
+    refreshList(summaryCommentaryLists[1], s.commentary);
     syncTimer();
 }
 
-void Main::showEvent(QShowEvent* event)
+void MatchWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (m_venueReported || m_engine.state().venueProblem.isEmpty())

@@ -22,22 +22,22 @@ class ShootOutPanel;
 
 // The match window: renders the engine's state and forwards its events. Every event ends in one
 // refresh() that writes all controls from the state, so the window never keeps a second copy.
-class Main : public QDialog {
+class MatchWindow : public QDialog {
     Q_OBJECT
 public:
-    Main(Services& services, const MatchSetup& setup, MatchBookkeeping& bookkeeping,
-         QWidget* parent = nullptr);
+    MatchWindow(Services& services, const MatchSetup& setup, MatchBookkeeping& bookkeeping,
+                QWidget* parent = nullptr);
 
     MatchEngine& engine() { return m_engine; }
 
-    void Timer1_Timer();
-    void halftime_Click();
-    void kick_Click();
-    void nextshot_Click();
-    void instant_Click();
-    void Command1_Click();
-    void Option1_Click(int index);
-    void ComSave_Click();
+    void onTimerTick();
+    void onStartPeriod();
+    void onKickBall();
+    void onNextPlayer();
+    void onInstantResults();
+    void onExit();
+    void onListChosen(int index);
+    void onSaveList();
 
     void refresh();
 
@@ -45,43 +45,44 @@ public:
     void reject() override;
 
     // Scoreboard.
-    QLabel* t1 = nullptr;
-    QLabel* t2 = nullptr;
-    QLabel* Inn1 = nullptr;
-    QLabel* Inn2 = nullptr;
-    QLabel* Pen1 = nullptr;
-    QLabel* Pen2 = nullptr;
-    QLabel* Label11 = nullptr; // "Match Timer"
-    QFrame* Label2 = nullptr;  // the clock box, coloured as a lamp
-    QLabel* Label3 = nullptr;  // the clock, or "GOAL!" / "MISS!"
-    QLabel* Label1 = nullptr;  // attendance line
-    QLabel* ven = nullptr;
+    QLabel* leftTeamLabel = nullptr;
+    QLabel* rightTeamLabel = nullptr;
+    QLabel* leftGoalsLabel = nullptr;
+    QLabel* rightGoalsLabel = nullptr;
+    QLabel* leftShootOutGoalsLabel = nullptr;
+    QLabel* rightShootOutGoalsLabel = nullptr;
+    QLabel* clockHeading = nullptr;
+    QFrame* clockLamp = nullptr;
+    QLabel* clockLabel = nullptr; // the clock, or "GOAL!" / "MISS!"
+    QLabel* attendanceLabel = nullptr;
+    QLabel* venueLabel = nullptr;
 
     // Statistics per side.
-    QLabel* Shots1 = nullptr;
-    QLabel* Shots2 = nullptr;
-    QLabel* Corner1 = nullptr;
-    QLabel* Corner2 = nullptr;
-    QLabel* Book1 = nullptr;
-    QLabel* Book2 = nullptr;
-    QLabel* Foul1 = nullptr;
-    QLabel* Foul2 = nullptr;
-    std::array<QLabel*, 2> PosMet{}; // possession share; green cell for the side with the ball
+    QLabel* leftShotsLabel = nullptr;
+    QLabel* rightShotsLabel = nullptr;
+    QLabel* leftCornersLabel = nullptr;
+    QLabel* rightCornersLabel = nullptr;
+    QLabel* leftBookingsLabel = nullptr;
+    QLabel* rightBookingsLabel = nullptr;
+    QLabel* leftFoulsLabel = nullptr;
+    QLabel* rightFoulsLabel = nullptr;
+    // Possession share; the green cell is the side with the ball.
+    std::array<QLabel*, 2> possessionCells{};
 
-    PitchView* Picture2 = nullptr;
-    ShootOutPanel* Picture1 = nullptr;
+    PitchView* pitchView = nullptr;
+    ShootOutPanel* shootOutView = nullptr;
 
-    std::array<QRadioButton*, 2> Option1{}; // 0 "&Commentary", 1 "&Match Summary"
-    std::array<QListWidget*, 2> List1{};    // 0 SummaryList, 1 CommentaryList
+    std::array<QRadioButton*, 2> listChoiceButtons{};     // 0 "&Commentary", 1 "&Match Summary"
+    std::array<QListWidget*, 2> summaryCommentaryLists{}; // 0 SummaryList, 1 CommentaryList
 
-    QPushButton* halftime = nullptr; // the period button
-    QPushButton* instant = nullptr;
-    QPushButton* kick = nullptr;
-    QPushButton* nextshot = nullptr;
-    QPushButton* ComSave = nullptr;
-    QPushButton* Command1 = nullptr; // Exit
+    QPushButton* periodButton = nullptr;
+    QPushButton* instantResultsButton = nullptr;
+    QPushButton* kickBallButton = nullptr;
+    QPushButton* nextPlayerButton = nullptr;
+    QPushButton* saveListButton = nullptr;
+    QPushButton* exitButton = nullptr;
 
-    QTimer* Timer1 = nullptr;
+    QTimer* matchTimer = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -6,7 +6,7 @@
 
 namespace tarnwick {
 
-// The pitch (Picture2) seen from the stand, with the ball marker (Shape1) placed in the engine's
+// The pitch seen from the stand, with the ball marker placed in the engine's
 // pitch units: left 0 to 5090, top 0 to 740. Drawn scaled to the widget, keeping its aspect.
 class PitchView : public QWidget {
     Q_OBJECT

@@ -6,8 +6,8 @@
 
 namespace tarnwick {
 
-// The shoot-out panel (Picture1): the goal and its penalty area seen from above with the ball
-// (Shape2), the heading (Label8), the two kicking teams (Label4, Label7) and a row of kick marks
+// The shoot-out panel: the goal and its penalty area seen from above with the ball,
+// the heading, the two kicking teams and a row of kick marks
 // (penalty(0) to penalty(19)) under each. Laid out in the panel's fixed units, drawn scaled.
 class ShootOutPanel : public QWidget {
     Q_OBJECT
@@ -17,8 +17,8 @@ public:
     // Takes what the panel shows from the match state; repaints only on a change.
     void setMatch(const MatchState& match);
 
-    QString Label4() const { return m_team1; }
-    QString Label7() const { return m_team2; }
+    QString team1Name() const { return m_team1; }
+    QString team2Name() const { return m_team2; }
     BallPosition ball() const { return m_ball; }
 
     QSize sizeHint() const override;

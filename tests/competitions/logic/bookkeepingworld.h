@@ -40,7 +40,7 @@ struct BookkeepingWorld {
         first.goals = first.checkedScore = homeGoals;
         second.name = away;
         second.goals = second.checkedScore = awayGoals;
-        engine.ShowResult();
+        engine.recordResult();
     }
     // A level knock-out decided on penalties; equal penalties go to the toss, which picks side 1.
     void shootOut(int number, const QString& home, const QString& away, int goals, int pens1,
@@ -51,7 +51,7 @@ struct BookkeepingWorld {
         s.side[0].shootOutGoals = pens1;
         s.side[1].shootOutGoals = pens2;
         random.push({0});
-        engine.PenResult();
+        engine.recordShootOutResult();
     }
     void goal(const QString& player, const QString& team)
     {

@@ -59,8 +59,8 @@ QStringList texts(const QComboBox* box)
 void pickTeams(LegEditor& w, int i, const QStringList& teams)
 {
     for (const QString& team : teams) {
-        w.List1[i]->setCurrentRow(static_cast<int>(texts(w.List1[i]).indexOf(team)));
-        w.Command2[i]->click();
+        w.poolLists[i]->setCurrentRow(static_cast<int>(texts(w.poolLists[i]).indexOf(team)));
+        w.intoChampionshipButtons[i]->click();
     }
 }
 
@@ -78,25 +78,25 @@ TEST(LegEditor, OpensOnTheLeaguePanelWithNothingLoaded)
     world.write("Leagues/Old.leg", {"Old", "2", "A", "B", "0"});
     LegEditor w(world.services);
     EXPECT_EQ(w.windowTitle(), "Tarnwick Championship Editor");
-    EXPECT_EQ(w.Combo4->currentText(), "League Championship");
-    EXPECT_EQ(w.Frames->currentWidget(), w.Frame1);
+    EXPECT_EQ(w.championshipTypeBox->currentText(), "League Championship");
+    EXPECT_EQ(w.panelStack->currentWidget(), w.leaguePanel);
     for (int i : {0, 1}) {
-        EXPECT_EQ(texts(w.List1[i]), (QStringList{"A", "B"}));
-        EXPECT_EQ(w.List1[i]->selectedItems().size(), 1);
-        EXPECT_EQ(w.List1[i]->currentRow(), 0);
-        EXPECT_EQ(w.List2[i]->count(), 0);
-        EXPECT_EQ(w.Label9[i]->text(), "0");
-        EXPECT_EQ(w.Label12[i]->text(), "0");
-        EXPECT_EQ(w.Text1[i]->text(), QString());
-        EXPECT_EQ(w.Combo3[i]->currentIndex(), -1);
+        EXPECT_EQ(texts(w.poolLists[i]), (QStringList{"A", "B"}));
+        EXPECT_EQ(w.poolLists[i]->selectedItems().size(), 1);
+        EXPECT_EQ(w.poolLists[i]->currentRow(), 0);
+        EXPECT_EQ(w.championshipTeamLists[i]->count(), 0);
+        EXPECT_EQ(w.teamCounters[i]->text(), "0");
+        EXPECT_EQ(w.matchCounters[i]->text(), "0");
+        EXPECT_EQ(w.nameEdits[i]->text(), QString());
+        EXPECT_EQ(w.savedChampionshipBoxes[i]->currentIndex(), -1);
     }
-    EXPECT_EQ(texts(w.Combo3[0]), QStringList{"Old.leg"});
-    EXPECT_EQ(w.Label13->text(), "2");
-    EXPECT_EQ(w.Label13->accessibleName(), "Total number of teams: 2");
-    EXPECT_EQ(w.Combo1->currentText(), QString());
+    EXPECT_EQ(texts(w.savedChampionshipBoxes[0]), QStringList{"Old.leg"});
+    EXPECT_EQ(w.knockOutSizeCounter->text(), "2");
+    EXPECT_EQ(w.knockOutSizeCounter->accessibleName(), "Total number of teams: 2");
+    EXPECT_EQ(w.homeTeamBox->currentText(), QString());
 
-    choose(w.Combo4, "Knock Out Championship");
-    EXPECT_EQ(w.Frames->currentWidget(), w.Frame2);
+    choose(w.championshipTypeBox, "Knock Out Championship");
+    EXPECT_EQ(w.panelStack->currentWidget(), w.knockOutPanel);
     EXPECT_TRUE(world.dialogs.messages.empty());
 }
 
@@ -106,73 +106,73 @@ TEST(LegEditor, BuildsSavesReloadsAndDeletesALeague)
     world.write("Leagues/Old.leg", {"Old", "2", "A", "B", "0"});
     LegEditor w(world.services);
     pickTeams(w, 0, {"C", "A"});
-    EXPECT_EQ(texts(w.List2[0]), (QStringList{"A", "C"}));
-    EXPECT_EQ(texts(w.Combo1), (QStringList{"A", "C"}));
-    EXPECT_EQ(texts(w.Combo2), (QStringList{"A", "C"}));
-    EXPECT_EQ(w.Label9[0]->text(), "2");
-    EXPECT_EQ(w.Label9[0]->accessibleName(), "Total teams in the League: 2");
+    EXPECT_EQ(texts(w.championshipTeamLists[0]), (QStringList{"A", "C"}));
+    EXPECT_EQ(texts(w.homeTeamBox), (QStringList{"A", "C"}));
+    EXPECT_EQ(texts(w.awayTeamBox), (QStringList{"A", "C"}));
+    EXPECT_EQ(w.teamCounters[0]->text(), "2");
+    EXPECT_EQ(w.teamCounters[0]->accessibleName(), "Total teams in the League: 2");
 
-    w.Command6[0]->click();
-    EXPECT_EQ(w.List3[0]->count(), 2);
-    choose(w.Combo1, "C");
-    choose(w.Combo2, "A");
-    w.Command5->click();
-    EXPECT_EQ(texts(w.List3[0]), QStringList{"Match 1: C v A"});
-    EXPECT_EQ(w.Label12[0]->text(), "1");
+    w.autoFixturesButtons[0]->click();
+    EXPECT_EQ(w.fixtureLists[0]->count(), 2);
+    choose(w.homeTeamBox, "C");
+    choose(w.awayTeamBox, "A");
+    w.addFixtureButton->click();
+    EXPECT_EQ(texts(w.fixtureLists[0]), QStringList{"Match 1: C v A"});
+    EXPECT_EQ(w.matchCounters[0]->text(), "1");
 
-    w.Text1[0]->setText("New");
-    w.Command4[0]->click();
+    w.nameEdits[0]->setText("New");
+    w.saveButtons[0]->click();
     EXPECT_EQ(world.dialogs.texts(), QStringList{"Are you sure you want to add New?"});
     EXPECT_EQ(UnicodeTextFile::readLines(world.dir.filePath("Leagues/New.leg")),
               (QStringList{"New", "2", "A", "C", "1", "NP", "C", "A"}));
     // The new entry is chosen and loaded.
-    EXPECT_EQ(texts(w.Combo3[0]), (QStringList{"Old.leg", "New.leg"}));
-    EXPECT_EQ(w.Combo3[0]->currentText(), "New.leg");
-    EXPECT_EQ(texts(w.List1[0]), (QStringList{"B", "D"}));
-    EXPECT_EQ(w.List1[0]->selectedItems().size(), 0);
-    EXPECT_EQ(w.Combo1->currentIndex(), -1);
+    EXPECT_EQ(texts(w.savedChampionshipBoxes[0]), (QStringList{"Old.leg", "New.leg"}));
+    EXPECT_EQ(w.savedChampionshipBoxes[0]->currentText(), "New.leg");
+    EXPECT_EQ(texts(w.poolLists[0]), (QStringList{"B", "D"}));
+    EXPECT_EQ(w.poolLists[0]->selectedItems().size(), 0);
+    EXPECT_EQ(w.homeTeamBox->currentIndex(), -1);
 
-    choose(w.Combo3[0], "Old.leg");
-    EXPECT_EQ(w.Text1[0]->text(), "Old");
-    EXPECT_EQ(texts(w.List2[0]), (QStringList{"A", "B"}));
-    EXPECT_EQ(w.List3[0]->count(), 0);
+    choose(w.savedChampionshipBoxes[0], "Old.leg");
+    EXPECT_EQ(w.nameEdits[0]->text(), "Old");
+    EXPECT_EQ(texts(w.championshipTeamLists[0]), (QStringList{"A", "B"}));
+    EXPECT_EQ(w.fixtureLists[0]->count(), 0);
 
-    choose(w.Combo3[0], "New.leg");
-    w.Command7[0]->click();
+    choose(w.savedChampionshipBoxes[0], "New.leg");
+    w.deleteButtons[0]->click();
     EXPECT_EQ(world.dialogs.texts().last(), "Are you sure you want to remove New.leg?");
     EXPECT_FALSE(QFile::exists(world.dir.filePath("Leagues/New.leg")));
-    EXPECT_EQ(texts(w.Combo3[0]), QStringList{"Old.leg"});
-    EXPECT_EQ(w.Text1[0]->text(), "Old");
+    EXPECT_EQ(texts(w.savedChampionshipBoxes[0]), QStringList{"Old.leg"});
+    EXPECT_EQ(w.nameEdits[0]->text(), "Old");
 }
 
 TEST(LegEditor, BuildsAKnockOutOfFour)
 {
     EditorWorld world({"A", "B", "C", "D", "E"});
     LegEditor w(world.services);
-    choose(w.Combo4, "Knock Out Championship");
+    choose(w.championshipTypeBox, "Knock Out Championship");
     pickTeams(w, 1, {"A", "B", "C"});
-    w.Command6[1]->click();
+    w.autoFixturesButtons[1]->click();
     EXPECT_EQ(world.dialogs.texts(),
               QStringList{"Total teams selected doesn't match the number of teams"});
     pickTeams(w, 1, {"D"});
     // What was typed and chosen survives the size arrows.
-    w.Text1[1]->setText("Cup");
-    w.List2[1]->setCurrentRow(2);
-    w.Command8->click();
-    EXPECT_EQ(w.Text1[1]->text(), "Cup");
-    EXPECT_EQ(w.List2[1]->currentRow(), 2);
-    EXPECT_EQ(w.Label13->text(), "4");
-    w.Command6[1]->click();
-    EXPECT_EQ(w.List3[1]->count(), 3);
-    EXPECT_EQ(w.List3[1]->item(2)->text(), "Match 3: Winner 1 v Winner 2");
-    EXPECT_EQ(w.Label12[1]->accessibleName(), "Total number of matches: 3");
-    w.Command4[1]->click();
-    EXPECT_EQ(w.Combo3[1]->currentText(), "Cup.trn");
+    w.nameEdits[1]->setText("Cup");
+    w.championshipTeamLists[1]->setCurrentRow(2);
+    w.doubleSizeButton->click();
+    EXPECT_EQ(w.nameEdits[1]->text(), "Cup");
+    EXPECT_EQ(w.championshipTeamLists[1]->currentRow(), 2);
+    EXPECT_EQ(w.knockOutSizeCounter->text(), "4");
+    w.autoFixturesButtons[1]->click();
+    EXPECT_EQ(w.fixtureLists[1]->count(), 3);
+    EXPECT_EQ(w.fixtureLists[1]->item(2)->text(), "Match 3: Winner 1 v Winner 2");
+    EXPECT_EQ(w.matchCounters[1]->accessibleName(), "Total number of matches: 3");
+    w.saveButtons[1]->click();
+    EXPECT_EQ(w.savedChampionshipBoxes[1]->currentText(), "Cup.trn");
     EXPECT_EQ(KnockOutFile::read(world.dir.filePath("Tournies/Cup.trn")).teams,
               (QStringList{"A", "B", "C", "D"}));
     // The league panel was left alone.
-    EXPECT_EQ(w.List2[0]->count(), 0);
-    EXPECT_EQ(w.Combo3[0]->count(), 0);
+    EXPECT_EQ(w.championshipTeamLists[0]->count(), 0);
+    EXPECT_EQ(w.savedChampionshipBoxes[0]->count(), 0);
 }
 
 TEST(LegEditor, EscapeLeavesAndTabFollowsTheColumns)
@@ -181,13 +181,23 @@ TEST(LegEditor, EscapeLeavesAndTabFollowsTheColumns)
     LegEditor w(world.services);
     w.show();
     QList<QWidget*> chain;
-    for (QWidget* f = w.Combo4; chain.size() < 14; f = f->nextInFocusChain())
+    for (QWidget* f = w.championshipTypeBox; chain.size() < 14; f = f->nextInFocusChain())
         if (f->isVisible() && (f->focusPolicy() & Qt::TabFocus))
             chain << f;
-    const QList<QWidget*> expected{w.Combo4,      w.List1[0],   w.Command2[0], w.Command3[0],
-                                   w.List2[0],    w.Text1[0],   w.Combo1,      w.Combo2,
-                                   w.Command5,    w.List3[0],   w.Command6[0], w.Combo3[0],
-                                   w.Command4[0], w.Command7[0]};
+    const QList<QWidget*> expected{w.championshipTypeBox,
+                                   w.poolLists[0],
+                                   w.intoChampionshipButtons[0],
+                                   w.backToPoolButtons[0],
+                                   w.championshipTeamLists[0],
+                                   w.nameEdits[0],
+                                   w.homeTeamBox,
+                                   w.awayTeamBox,
+                                   w.addFixtureButton,
+                                   w.fixtureLists[0],
+                                   w.autoFixturesButtons[0],
+                                   w.savedChampionshipBoxes[0],
+                                   w.saveButtons[0],
+                                   w.deleteButtons[0]};
     EXPECT_EQ(chain, expected);
 
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -203,25 +213,26 @@ TEST(LegEditor, EnterPressesTheFocusedButtonOnly)
     world.write("Leagues/Old.leg", {"Old", "2", "A", "B", "0"});
     world.write("Leagues/Older.leg", {"Older", "2", "A", "B", "0"});
     LegEditor w(world.services);
-    choose(w.Combo3[0], "Old.leg");
-    ASSERT_TRUE(test::focusOn(w.Command6[0]));
+    choose(w.savedChampionshipBoxes[0], "Old.leg");
+    ASSERT_TRUE(test::focusOn(w.autoFixturesButtons[0]));
     test::typeKey(Qt::Key_Return);
-    EXPECT_EQ(w.List3[0]->count(), 2);
-    ASSERT_TRUE(test::focusOn(w.Command7[0]));
+    EXPECT_EQ(w.fixtureLists[0]->count(), 2);
+    ASSERT_TRUE(test::focusOn(w.deleteButtons[0]));
     world.dialogs.answers = {Answer::No};
     test::typeKey(Qt::Key_Return);
     EXPECT_EQ(world.dialogs.texts(), QStringList{"Are you sure you want to remove Old.leg?"});
 
-    w.List1[0]->setCurrentRow(0);
-    for (QWidget* box : std::initializer_list<QWidget*>{w.List1[0], w.List2[0], w.Text1[0],
-                                                        w.Combo1, w.List3[0], w.Combo3[0]}) {
+    w.poolLists[0]->setCurrentRow(0);
+    for (QWidget* box : std::initializer_list<QWidget*>{
+             w.poolLists[0], w.championshipTeamLists[0], w.nameEdits[0], w.homeTeamBox,
+             w.fixtureLists[0], w.savedChampionshipBoxes[0]}) {
         ASSERT_TRUE(test::focusOn(box));
         test::typeKey(Qt::Key_Return);
         test::typeKey(Qt::Key_Enter);
     }
     EXPECT_EQ(world.dialogs.messages.size(), 1u);
-    EXPECT_EQ(texts(w.List2[0]), (QStringList{"A", "B"}));
-    EXPECT_EQ(w.List3[0]->count(), 2);
+    EXPECT_EQ(texts(w.championshipTeamLists[0]), (QStringList{"A", "B"}));
+    EXPECT_EQ(w.fixtureLists[0]->count(), 2);
     EXPECT_TRUE(QFile::exists(world.dir.filePath("Leagues/Old.leg")));
 }
 
@@ -234,11 +245,11 @@ TEST(LegEditor, OpensFromTheEditorsMenuAndExits)
         auto* editor = qobject_cast<LegEditor*>(w);
         seen = editor && editor->parentWidget() == &opening;
         if (editor)
-            editor->Command1->click();
+            editor->exitButton->click();
         else if (w)
             w->close();
     });
-    opening.LegMenu->trigger();
+    opening.championshipEditorAction->trigger();
     EXPECT_TRUE(seen);
 }
 

@@ -131,19 +131,19 @@ private:
         if (auto* selection = qobject_cast<Selection*>(w)) {
             const int number = selection->num->text().toInt();
             seen << QStringLiteral("%1 v %2 (%3)")
-                        .arg(selection->Team1->text(), selection->Team2->text())
+                        .arg(selection->team1NameLabel->text(), selection->team2NameLabel->text())
                         .arg(number);
             m_current = actions.count(number) ? actions.at(number) : Action::Play;
             if (m_current == Action::Cancel) {
-                QTimer::singleShot(0, selection, &Selection::Command2_Click);
+                QTimer::singleShot(0, selection, &Selection::onCancel);
                 return;
             }
-            selection->Timer1_Timer();
-            QTimer::singleShot(0, selection, &Selection::Command1_Click);
-        } else if (auto* match = qobject_cast<Main*>(w)) {
+            selection->readSquads();
+            QTimer::singleShot(0, selection, &Selection::onContinue);
+        } else if (auto* match = qobject_cast<MatchWindow*>(w)) {
             if (m_current == Action::Play)
-                match->instant_Click();
-            QTimer::singleShot(0, match, &Main::Command1_Click);
+                match->onInstantResults();
+            QTimer::singleShot(0, match, &MatchWindow::onExit);
         }
     }
 
@@ -154,9 +154,9 @@ private:
 
 void walk(PlayDialog& dialog, int from, int to)
 {
-    dialog.Combo2->setCurrentIndex(from - 1);
-    dialog.Combo3->setCurrentIndex(to - 1);
-    dialog.Command2_Click();
+    dialog.rangeStartBox->setCurrentIndex(from - 1);
+    dialog.rangeEndBox->setCurrentIndex(to - 1);
+    dialog.onContinue();
 }
 
 // Every message but the match window's question on leaving.
@@ -173,7 +173,7 @@ int windowsLeft()
 {
     int n = 0;
     for (QWidget* w : QApplication::allWidgets())
-        if (qobject_cast<Selection*>(w) || qobject_cast<Main*>(w))
+        if (qobject_cast<Selection*>(w) || qobject_cast<MatchWindow*>(w))
             ++n;
     return n;
 }
@@ -195,8 +195,8 @@ TEST(PlayDialog, PlaysAWholeLeagueIntoStandingsThatAddUp)
         EXPECT_EQ(r.status, "P");
     // The dialog has read the file again and set its range back.
     EXPECT_EQ(dialog.fixtures().last().status, "P");
-    EXPECT_EQ(dialog.Combo2->currentText(), "1");
-    EXPECT_EQ(dialog.Combo3->currentText(), "2");
+    EXPECT_EQ(dialog.rangeStartBox->currentText(), "1");
+    EXPECT_EQ(dialog.rangeEndBox->currentText(), "2");
 
     const StandingsFile table = StandingsFile::read(world.leagues("Premier.rec"), 4);
     int won = 0, lost = 0, tied = 0, goalsFor = 0, goalsAgainst = 0;
@@ -413,20 +413,20 @@ TEST(PlayDialog, LoadsTheFirstFileAndPresetsTheRange)
         }
         LegSettings dialog(world.services, world.competition, &world.owner);
         EXPECT_EQ(dialog.windowTitle(), "Tarnwick League");
-        EXPECT_EQ(dialog.Combo4->currentText(), "Instant Result");
+        EXPECT_EQ(dialog.simulationTypeBox->currentText(), "Instant Result");
         QStringList range;
-        for (int i = 0; i < dialog.Combo3->count(); ++i)
-            range << dialog.Combo3->itemText(i);
+        for (int i = 0; i < dialog.rangeEndBox->count(); ++i)
+            range << dialog.rangeEndBox->itemText(i);
         EXPECT_EQ(range, c.range);
-        EXPECT_EQ(dialog.Combo2->currentText(), c.start);
-        EXPECT_EQ(dialog.Combo3->currentText(), c.end);
+        EXPECT_EQ(dialog.rangeStartBox->currentText(), c.start);
+        EXPECT_EQ(dialog.rangeEndBox->currentText(), c.end);
         EXPECT_EQ(world.competition.name, c.name_);
-        EXPECT_EQ(dialog.List1->count(), std::max(c.fixtures, 0));
+        EXPECT_EQ(dialog.fixtureList->count(), std::max(c.fixtures, 0));
         if (c.fixtures > 0) {
-            EXPECT_EQ(dialog.List1->item(0)->text(), "Match 1: Bears v Lions");
+            EXPECT_EQ(dialog.fixtureList->item(0)->text(), "Match 1: Bears v Lions");
         }
         if (c.range.isEmpty()) {
-            dialog.Command2_Click();
+            dialog.onContinue();
             EXPECT_EQ(world.dialogs.texts(), QStringList{"Please make all the settings properly"});
         }
     }
@@ -454,13 +454,13 @@ TEST(PlayDialog, RefusesFilesItCannotPlayAndShowsNoneOfThem)
         EXPECT_TRUE(world.dialogs.messages[0].text.contains("A.leg"));
         EXPECT_TRUE(world.dialogs.messages[0].text.contains(c.message))
             << world.dialogs.messages[0].text.toStdString();
-        EXPECT_EQ(dialog.List1->count(), 0);
+        EXPECT_EQ(dialog.fixtureList->count(), 0);
         EXPECT_EQ(world.competition.name, "N/A");
         // The next file loads as usual.
         int loaded = 0;
         QObject::connect(&dialog, &PlayDialog::competitionLoaded, [&loaded] { ++loaded; });
-        dialog.Combo1->setCurrentIndex(1);
-        dialog.Combo1_Click(1);
+        dialog.fileBox->setCurrentIndex(1);
+        dialog.onFileChosen(1);
         EXPECT_EQ(world.competition.name, "Fine");
         EXPECT_EQ(loaded, 1);
     }
@@ -475,13 +475,13 @@ TEST(PlayDialog, ReloadOfANameItsListDoesNotHoldChangesNothing)
     world.league("Foo.leg", "Bar", {"NP", "NP"});
     LegSettings dialog(world.services, world.competition, &world.owner);
     dialog.PlayDialogReload("Bar.leg");
-    EXPECT_EQ(dialog.Combo1->currentText(), "Foo.leg");
-    EXPECT_EQ(dialog.List1->count(), 2);
+    EXPECT_EQ(dialog.fileBox->currentText(), "Foo.leg");
+    EXPECT_EQ(dialog.fixtureList->count(), 2);
 
     Player player(&world.owner);
     walk(dialog, 1, 2);
     EXPECT_EQ(player.seen.size(), 1);
-    EXPECT_EQ(dialog.Combo3->currentText(), "2");
+    EXPECT_EQ(dialog.rangeEndBox->currentText(), "2");
     EXPECT_EQ(dialog.fixtures().value(0).status, "NP");
     EXPECT_FALSE(QFile::exists(world.leagues("Bar.leg")));
     EXPECT_FALSE(QFile::exists(world.leagues("Bar.rec")));
@@ -498,11 +498,12 @@ TEST(PlayDialog, NamesEveryControlAndClosesOnEscape)
     world.cup();
     KnockSettings dialog(world.services, world.competition, &world.owner);
     dialog.show();
-    const std::pair<QWidget*, QString> named[] = {{dialog.Combo1, "Load Knock Out:"},
-                                                  {dialog.List1, "Knock Out Fixtures:"},
-                                                  {dialog.Combo2, "Play Matches:"},
-                                                  {dialog.Combo3, "To"},
-                                                  {dialog.Combo4, "Match Simulation Type:"}};
+    const std::pair<QWidget*, QString> named[] = {
+        {dialog.fileBox, "Load Knock Out:"},
+        {dialog.fixtureList, "Knock Out Fixtures:"},
+        {dialog.rangeStartBox, "Play Matches:"},
+        {dialog.rangeEndBox, "To"},
+        {dialog.simulationTypeBox, "Match Simulation Type:"}};
     for (const auto& [widget, name] : named) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(a, nullptr);
@@ -514,7 +515,8 @@ TEST(PlayDialog, NamesEveryControlAndClosesOnEscape)
         EXPECT_TRUE(labels.contains(name) || a->text(QAccessible::Name) + ':' == name)
             << labels.join('|').toStdString();
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.Combo3)->text(QAccessible::Value), "2");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.rangeEndBox)->text(QAccessible::Value),
+              "2");
     EXPECT_EQ(dialog.windowTitle(), "Tarnwick Knock Out");
 
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -538,9 +540,9 @@ TEST(PlayDialog, NamesItsFirstFileInTheOpeningWindow)
                 dialog->close();
         });
         if (knockOut)
-            opening.KnockLoad_Click();
+            opening.onPlayKnockOut();
         else
-            opening.LegLoad_Click();
+            opening.onPlayLeague();
         EXPECT_EQ(shown, knockOut ? "Cup" : "Premier");
         EXPECT_EQ(opening.league->text(), shown) << "kept after Close";
     }

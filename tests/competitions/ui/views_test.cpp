@@ -112,7 +112,7 @@ TEST(TableView, SixteenTeamsOnTwoPagesWithTheHighlightBar)
     const QStringList headers{"Rank", "Team", "Played", "Won",   "Tied",
                               "Lost", "GF",   "GA",     "Points"};
     EXPECT_EQ(table.windowTitle(), "Tarnwick League Table");
-    EXPECT_EQ(table.Label1->text(), "Premier Standings");
+    EXPECT_EQ(table.headingLabel->text(), "Premier Standings");
     EXPECT_EQ(slotTexts(board, 0, 9), headers);
     EXPECT_EQ(slotTexts(board, 1, 9),
               (QStringList{"1", "T16", "16", "0", "16", "0", "16", "0", "16"}));
@@ -123,15 +123,15 @@ TEST(TableView, SixteenTeamsOnTwoPagesWithTheHighlightBar)
     EXPECT_EQ(spokenRow(&board, 0), slotTexts(board, 1, 9));
     EXPECT_EQ(spokenRow(&board, 14), slotTexts(board, 15, 9));
     EXPECT_EQ(spokenHeaders(&board, 14), headers);
-    EXPECT_TRUE(table.nextpage->isEnabled());
-    EXPECT_FALSE(table.prevpage->isEnabled());
+    EXPECT_TRUE(table.nextButton->isEnabled());
+    EXPECT_FALSE(table.backButton->isEnabled());
 
     EXPECT_EQ(board.highlightSlot(), 1);
     moveMouseOverSlot(board, 7);
     EXPECT_EQ(board.highlightSlot(), 7);
     EXPECT_EQ(board.highlightRect(), board.slotRect(7));
 
-    table.nextpage->click();
+    table.nextButton->click();
     EXPECT_EQ(board.highlightSlot(), 1);
     EXPECT_EQ(slotTexts(board, 1, 3), (QStringList{"16", "T1", "1"}));
     EXPECT_EQ(slotTexts(board, 2, 9), QStringList(9, QString()));
@@ -139,37 +139,37 @@ TEST(TableView, SixteenTeamsOnTwoPagesWithTheHighlightBar)
     // The blank slots are no rows at all.
     EXPECT_EQ(spokenTable(&board)->rowCount(), 1);
     EXPECT_EQ(spokenRow(&board, 0), slotTexts(board, 1, 9));
-    EXPECT_FALSE(table.nextpage->isEnabled());
-    EXPECT_TRUE(table.prevpage->isEnabled());
+    EXPECT_FALSE(table.nextButton->isEnabled());
+    EXPECT_TRUE(table.backButton->isEnabled());
     // A blank slot does not take the bar.
     moveMouseOverSlot(board, 2);
     EXPECT_EQ(board.highlightSlot(), 1);
 
     moveMouseOverSlot(board, 1);
-    table.prevpage->click();
+    table.backButton->click();
     EXPECT_EQ(board.text(1, 15), "T2");
     EXPECT_TRUE(board.slotFilled(15));
     EXPECT_EQ(spokenTable(&board)->rowCount(), 15);
-    EXPECT_FALSE(table.prevpage->isEnabled());
-    EXPECT_TRUE(table.nextpage->isEnabled());
+    EXPECT_FALSE(table.backButton->isEnabled());
+    EXPECT_TRUE(table.nextButton->isEnabled());
 }
 
 TEST(TableView, EmptyWithoutALeagueAndAfterABrokenFile)
 {
     ViewWorld world;
     Table none(world.services, {CompetitionMode::League, "Premier"});
-    EXPECT_EQ(none.Label1->text(), "Tarnwick Current League Standings");
+    EXPECT_EQ(none.headingLabel->text(), "Tarnwick Current League Standings");
     EXPECT_EQ(none.board->text(1, 1), QString());
     EXPECT_FALSE(none.board->slotFilled(1));
     EXPECT_EQ(spokenTable(none.board)->rowCount(), 0);
-    EXPECT_FALSE(none.nextpage->isEnabled());
-    EXPECT_FALSE(none.prevpage->isEnabled());
+    EXPECT_FALSE(none.nextButton->isEnabled());
+    EXPECT_FALSE(none.backButton->isEnabled());
     EXPECT_TRUE(world.dialogs.messages.empty());
 
     world.writeLeague(3);
     UnicodeTextFile::writeLines(world.league("Premier.rec"), {"T1", "1"});
     Table broken(world.services, {CompetitionMode::League, "Premier"});
-    EXPECT_EQ(broken.Label1->text(), "Tarnwick Current League Standings");
+    EXPECT_EQ(broken.headingLabel->text(), "Tarnwick Current League Standings");
     EXPECT_EQ(broken.board->text(1, 1), QString());
     ASSERT_EQ(world.dialogs.messages.size(), 1u);
     EXPECT_TRUE(world.dialogs.messages[0].text.contains(world.league("Premier.rec")));
@@ -182,7 +182,7 @@ TEST(TopScorersView, SortedFromTheFolderOfTheMode)
         world.tourney("Cup.sco"));
     TopScorers view(world.services, {CompetitionMode::KnockOut, "Cup"});
     EXPECT_EQ(view.windowTitle(), "Tarnwick Top Goal Scorers");
-    EXPECT_EQ(view.Label1->text(), "Cup Goal Scorers");
+    EXPECT_EQ(view.headingLabel->text(), "Cup Goal Scorers");
     EXPECT_EQ(slotTexts(*view.board, 0, 4), (QStringList{"Rank", "Player", "Team", "Goals"}));
     EXPECT_EQ(slotTexts(*view.board, 1, 4), (QStringList{"1", "B", "Tigers", "5"}));
     EXPECT_EQ(slotTexts(*view.board, 3, 4), (QStringList{"3", "A", "Lions", "2"}));
@@ -190,10 +190,10 @@ TEST(TopScorersView, SortedFromTheFolderOfTheMode)
     EXPECT_EQ(spokenRow(view.board, 0), slotTexts(*view.board, 1, 4));
     EXPECT_EQ(spokenHeaders(view.board, 2), (QStringList{"Rank", "Player", "Team", "Goals"}));
     EXPECT_EQ(spokenTable(view.board)->rowCount(), 3);
-    EXPECT_FALSE(view.nextpage->isEnabled());
+    EXPECT_FALSE(view.nextButton->isEnabled());
 
     TopScorers friendly(world.services, {CompetitionMode::Friendly, "N/A"});
-    EXPECT_EQ(friendly.Label1->text(), "N/A Goal Scorers");
+    EXPECT_EQ(friendly.headingLabel->text(), "N/A Goal Scorers");
     EXPECT_EQ(friendly.board->text(1, 1), QString());
 }
 
@@ -205,15 +205,15 @@ TEST(LegResultsView, ListsTheFileAndSavesItsPage)
     ResultsFile{{block, block}}.write(world.league("Premier.lrs"));
     LegResults view(world.services, {CompetitionMode::League, "Premier"});
     EXPECT_EQ(view.windowTitle(), "Tarnwick League/Tournament Results");
-    EXPECT_EQ(view.Label1->text(), "Premier Results");
-    ASSERT_EQ(view.List1->count(), 11);
-    EXPECT_EQ(view.List1->item(5)->text(), QString());
-    ASSERT_TRUE(view.Command2->isEnabled());
+    EXPECT_EQ(view.headingLabel->text(), "Premier Results");
+    ASSERT_EQ(view.resultList->count(), 11);
+    EXPECT_EQ(view.resultList->item(5)->text(), QString());
+    ASSERT_TRUE(view.saveButton->isEnabled());
 
     const QString page = world.dir.filePath("page.htm");
-    view.Command2->click(); // cancelled
+    view.saveButton->click(); // cancelled
     world.dialogs.saveAnswers = {page};
-    view.Command2->click();
+    view.saveButton->click();
     ASSERT_EQ(world.dialogs.saveRequests.size(), 2u);
     EXPECT_EQ(world.dialogs.saveRequests[1].proposedName, "Premier Results");
     EXPECT_EQ(world.dialogs.saveRequests[1].filter, "HTML File (*.htm)|*.htm");
@@ -225,8 +225,8 @@ TEST(LegResultsView, ListsTheFileAndSavesItsPage)
     EXPECT_TRUE(world.dialogs.messages.empty());
 
     LegResults friendly(world.services, {CompetitionMode::Friendly, "Premier"});
-    EXPECT_EQ(friendly.List1->count(), 0);
-    EXPECT_FALSE(friendly.Command2->isEnabled());
+    EXPECT_EQ(friendly.resultList->count(), 0);
+    EXPECT_FALSE(friendly.saveButton->isEnabled());
 }
 
 // A name from the data is shown as it stands: '&' is no access key of the heading.
@@ -234,11 +234,11 @@ TEST(LegResultsView, AnAmpersandInTheNameIsShownAndNamesTheList)
 {
     ViewWorld world;
     LegResults view(world.services, {CompetitionMode::League, "Rook & Raven Cup"});
-    EXPECT_EQ(view.Label1->text(), "Rook & Raven Cup Results");
+    EXPECT_EQ(view.headingLabel->text(), "Rook & Raven Cup Results");
     // As a buddy it would show "Rook  Raven Cup Results", "& " taken for an access key.
-    EXPECT_EQ(view.Label1->buddy(), nullptr);
-    EXPECT_EQ(accessibleName(view.Label1), "Rook & Raven Cup Results");
-    EXPECT_EQ(accessibleName(view.List1), "Rook & Raven Cup Results");
+    EXPECT_EQ(view.headingLabel->buddy(), nullptr);
+    EXPECT_EQ(accessibleName(view.headingLabel), "Rook & Raven Cup Results");
+    EXPECT_EQ(accessibleName(view.resultList), "Rook & Raven Cup Results");
 }
 
 // The table takes the focus first, Tab leaves it for the buttons, Enter presses the focused
@@ -251,7 +251,7 @@ TEST(CompetitionViews, WorkFromTheKeyboardAlone)
         Table table(world.services, {CompetitionMode::League, "Premier"});
         ASSERT_TRUE(test::focusOn(table.board));
         test::typeKey(Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), table.nextpage);
+        EXPECT_EQ(QApplication::focusWidget(), table.nextButton);
         test::typeKey(Qt::Key_Return);
         EXPECT_EQ(table.board->text(1, 1), "T1");
         ASSERT_TRUE(test::focusOn(table.board));
@@ -266,10 +266,10 @@ TEST(CompetitionViews, WorkFromTheKeyboardAlone)
                             "Total Attendence: 9000 (75%)", "Winner: Lions"};
     ResultsFile{{block}}.write(world.league("Premier.lrs"));
     LegResults results(world.services, {CompetitionMode::League, "Premier"});
-    ASSERT_TRUE(test::focusOn(results.List1));
+    ASSERT_TRUE(test::focusOn(results.resultList));
     test::typeKey(Qt::Key_Return);
     EXPECT_TRUE(world.dialogs.saveRequests.empty());
-    ASSERT_TRUE(test::focusOn(results.Command2));
+    ASSERT_TRUE(test::focusOn(results.saveButton));
     test::typeKey(Qt::Key_Return);
     EXPECT_EQ(world.dialogs.saveRequests.size(), 1u);
     test::typeKey(Qt::Key_Escape);
@@ -289,7 +289,7 @@ TEST(KnockChartsView, ShowsTheSlotsOfItsSize)
     // Shown as stored: markup in a name is text, not formatting.
     EXPECT_EQ(view.team(0)->textFormat(), Qt::PlainText);
     EXPECT_EQ(view.windowTitle(), "Tarnwick Knock Out Table");
-    EXPECT_EQ(view.Label1->text(), "Cup Table");
+    EXPECT_EQ(view.headingLabel->text(), "Cup Table");
     const QStringList shown{"A", "B", "B", "C", "D", "Winner 2", "Winner 3"};
     // A screen reader hears each slot's text, then where it stands.
     const QStringList where{"Semi-final, match 1", "Semi-final, match 1", "Final",
@@ -312,7 +312,7 @@ TEST(KnockChartsView, ShowsTheSlotsOfItsSize)
 
     UnicodeTextFile::writeLines(world.tourney("Cup.trn"), {"3", "Cup", "4", "A", "B"});
     KnockCharts broken(world.services, {CompetitionMode::KnockOut, "Cup"});
-    EXPECT_EQ(broken.Label1->text(), "Knock Out Table");
+    EXPECT_EQ(broken.headingLabel->text(), "Knock Out Table");
     EXPECT_EQ(broken.team(0), nullptr);
     ASSERT_EQ(world.dialogs.messages.size(), 1u);
     EXPECT_TRUE(world.dialogs.messages[0].text.contains(world.tourney("Cup.trn")));
@@ -378,16 +378,16 @@ TEST(CompetitionViews, OpenedFromTheMenuReadTheFilesAndCloseOnEscape)
     };
     QString heading;
     headingOnEscape(&heading);
-    opening.LeagueMenu_Click();
+    opening.onLeagueTable();
     EXPECT_EQ(heading, "Tarnwick Current League Standings");
 
     world.writeLeague(2);
     headingOnEscape(&heading);
-    opening.LeagueMenu_Click();
+    opening.onLeagueTable();
     EXPECT_EQ(heading, "Premier Standings");
 
     for (void (Opening::*open)() :
-         {&Opening::ScorerMenu_Click, &Opening::LegRes_Click, &Opening::KnockChart_Click}) {
+         {&Opening::onTopScorers, &Opening::onMatchResults, &Opening::onKnockOutTable}) {
         heading.clear();
         headingOnEscape(&heading);
         (opening.*open)();

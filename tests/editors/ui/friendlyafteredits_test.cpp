@@ -49,48 +49,48 @@ TEST(EditorsThenFriendly, TheMatchUsesTheEditedSquadsAndStadiums)
 
     onNext<TeamEditor>([](TeamEditor* e) {
         // The twelfth Bear into the starting eleven.
-        e->List1->setCurrentRow(11);
-        e->Command1->click();
+        e->playerList->setCurrentRow(11);
+        e->moveUpButton->click();
         // A new forward for the Lions, moved to the top.
-        choose(e->Combo3, 1);
-        e->Text2->setText("Ann Abbott");
-        e->Text4->setText("70");
-        e->Command8->click();
+        choose(e->teamBox, 1);
+        e->newPlayerNameEdit->setText("Ann Abbott");
+        e->newPlayerSkillEdit->setText("70");
+        e->addPlayerButton->click();
         for (int k = 0; k < 11; ++k)
-            e->Command1->click();
+            e->moveUpButton->click();
         // Wolves go.
-        choose(e->Combo3, 2);
-        e->Command5->click();
-        e->Command4->click();
+        choose(e->teamBox, 2);
+        e->deleteTeamButton->click();
+        e->exitButton->click();
     });
-    opening.TeamMenu_Click();
+    opening.onTeamEditor();
 
     onNext<StadEditor>([](StadEditor* e) {
-        e->Text1->setText("Elm Road");
-        e->Text2->setText("Elmley");
-        e->Combo1->setCurrentIndex(1);
-        e->Text3->setText("500");
-        e->Command2->click();
-        e->List1->setCurrentRow(0);
-        e->Command1->click();
-        e->Command3->click();
+        e->nameEdit->setText("Elm Road");
+        e->cityEdit->setText("Elmley");
+        e->homeTeamBox->setCurrentIndex(1);
+        e->capacityEdit->setText("500");
+        e->addStadiumButton->click();
+        e->stadiumList->setCurrentRow(0);
+        e->removeStadiumButton->click();
+        e->exitButton->click();
     });
-    opening.StadMenu_Click();
+    opening.onStadiumEditor();
 
     QStringList teams, venues;
     MatchSetup setup;
     onNext<Settings>([&](Settings* s) {
-        for (int i = 0; i < s->Combo1->count(); ++i)
-            teams << s->Combo1->itemText(i);
-        for (int i = 0; i < s->Combo3->count(); ++i)
-            venues << s->Combo3->itemText(i);
+        for (int i = 0; i < s->teamBox->count(); ++i)
+            teams << s->teamBox->itemText(i);
+        for (int i = 0; i < s->venueBox->count(); ++i)
+            venues << s->venueBox->itemText(i);
         onNext<Selection>([&](Selection* selection) {
-            selection->Timer1_Timer();
+            selection->readSquads();
             setup = selection->matchSetup();
         });
-        s->Command1->click();
+        s->continueButton->click();
     });
-    opening.MatchMenu_Click();
+    opening.onSingleMatch();
 
     EXPECT_EQ(teams, (QStringList{"Bears", "Lions"}));
     EXPECT_EQ(venues, (QStringList{"Mill Lane", "Elm Road"}));

@@ -42,32 +42,32 @@ TEST(TeamEditorWindow, LoadsWithItsCaptionsLimitsAndFirstTeam)
     world.addTeam("Bears", squadOf("B", 3));
     TeamEditor w(world.services);
     EXPECT_EQ(w.windowTitle(), "Tarnwick Team/Player Editor");
-    EXPECT_EQ(itemsOf(w.Combo3), (QStringList{"Bears", "Lions"}));
-    EXPECT_EQ(w.Combo3->currentIndex(), 0);
-    EXPECT_EQ(w.Label13->text(), "60");
-    EXPECT_EQ(w.Label14->text(), "3");
-    EXPECT_EQ(itemsOf(w.List1), (QStringList{"B1", "B2", "B3"}));
-    EXPECT_EQ(itemsOf(w.List2), (QStringList{"50", "51", "52"}));
-    EXPECT_EQ(itemsOf(w.List3), (QStringList{"GK", "DFL", "DFC"}));
-    EXPECT_TRUE(w.List2->isHidden());
-    EXPECT_TRUE(w.List3->isHidden());
-    EXPECT_EQ(w.List1->currentRow(), 0);
-    EXPECT_EQ(w.Label4->text(), "50");
-    EXPECT_EQ(w.Label5->text(), "GK");
-    EXPECT_EQ(itemsOf(w.Combo1), (QStringList{"FD", "MF", "DF", "GK"}));
-    EXPECT_EQ(itemsOf(w.Combo2), (QStringList{"L", "R", "C"}));
-    EXPECT_EQ(w.Combo1->currentText(), "FD");
-    EXPECT_EQ(w.Combo2->currentText(), "L");
-    EXPECT_EQ(w.Text1->maxLength(), 16);
-    EXPECT_EQ(w.Text5->maxLength(), 2);
-    EXPECT_EQ(w.Text2->maxLength(), 25);
-    EXPECT_EQ(w.Text4->maxLength(), 2);
-    EXPECT_EQ(w.Command5->text(), "&Delete Team");
-    EXPECT_EQ(w.Command7->text(), "Add &Team");
-    EXPECT_EQ(w.Command8->text(), "&Add Player");
-    EXPECT_EQ(w.Command6->text(), "Delete &Player");
-    EXPECT_EQ(w.Command4->text(), "E&xit Tarnwick Team/Player Editor");
-    EXPECT_EQ(w.Label23->text().left(40), "Before deleting any team from the existi");
+    EXPECT_EQ(itemsOf(w.teamBox), (QStringList{"Bears", "Lions"}));
+    EXPECT_EQ(w.teamBox->currentIndex(), 0);
+    EXPECT_EQ(w.teamSkillValue->text(), "60");
+    EXPECT_EQ(w.playerCountValue->text(), "3");
+    EXPECT_EQ(itemsOf(w.playerList), (QStringList{"B1", "B2", "B3"}));
+    EXPECT_EQ(itemsOf(w.playerSkillList), (QStringList{"50", "51", "52"}));
+    EXPECT_EQ(itemsOf(w.playerPositionList), (QStringList{"GK", "DFL", "DFC"}));
+    EXPECT_TRUE(w.playerSkillList->isHidden());
+    EXPECT_TRUE(w.playerPositionList->isHidden());
+    EXPECT_EQ(w.playerList->currentRow(), 0);
+    EXPECT_EQ(w.playerSkillValue->text(), "50");
+    EXPECT_EQ(w.positionValue->text(), "GK");
+    EXPECT_EQ(itemsOf(w.fieldPositionBox), (QStringList{"FD", "MF", "DF", "GK"}));
+    EXPECT_EQ(itemsOf(w.sideBox), (QStringList{"L", "R", "C"}));
+    EXPECT_EQ(w.fieldPositionBox->currentText(), "FD");
+    EXPECT_EQ(w.sideBox->currentText(), "L");
+    EXPECT_EQ(w.newTeamNameEdit->maxLength(), 16);
+    EXPECT_EQ(w.newTeamSkillEdit->maxLength(), 2);
+    EXPECT_EQ(w.newPlayerNameEdit->maxLength(), 25);
+    EXPECT_EQ(w.newPlayerSkillEdit->maxLength(), 2);
+    EXPECT_EQ(w.deleteTeamButton->text(), "&Delete Team");
+    EXPECT_EQ(w.addTeamButton->text(), "Add &Team");
+    EXPECT_EQ(w.addPlayerButton->text(), "&Add Player");
+    EXPECT_EQ(w.deletePlayerButton->text(), "Delete &Player");
+    EXPECT_EQ(w.exitButton->text(), "E&xit Tarnwick Team/Player Editor");
+    EXPECT_EQ(w.warningLabel->text().left(40), "Before deleting any team from the existi");
     EXPECT_TRUE(world.dialogs.messages.empty());
 }
 
@@ -76,26 +76,28 @@ TEST(TeamEditorWindow, KeyboardAndScreenReader)
     EditorWorld world;
     world.addTeam("Bears", squadOf("B", 3));
     TeamEditor w(world.services);
-    test::expectBuddies({{w.Label2, w.Combo3},
-                         {w.Label16, w.Text1},
-                         {w.Label20, w.Text5},
-                         {w.Label17, w.List1},
-                         {w.Label6, w.Text2},
-                         {w.Label8, w.Text4},
-                         {w.Label9, w.Combo1},
-                         {w.Label10, w.Combo2}});
+    test::expectBuddies({{w.teamNameLabel, w.teamBox},
+                         {w.newTeamNameLabel, w.newTeamNameEdit},
+                         {w.newTeamSkillLabel, w.newTeamSkillEdit},
+                         {w.removePlayersHeading, w.playerList},
+                         {w.newPlayerNameLabel, w.newPlayerNameEdit},
+                         {w.newPlayerSkillLabel, w.newPlayerSkillEdit},
+                         {w.fieldPositionLabel, w.fieldPositionBox},
+                         {w.sideLabel, w.sideBox}});
     // Value labels read as their caption and the value shown.
-    EXPECT_EQ(w.Label13->accessibleName(), "Team Skill: 60");
-    EXPECT_EQ(w.Label14->accessibleName(), "No. of Players: 3");
-    EXPECT_EQ(w.Label4->accessibleName(), "Player Skill: 50");
-    EXPECT_EQ(w.Label5->accessibleName(), "Position: GK");
-    EXPECT_EQ(w.Command1->accessibleName(), "Move Up");
-    EXPECT_EQ(w.Command2->accessibleName(), "Move Down");
+    EXPECT_EQ(w.teamSkillValue->accessibleName(), "Team Skill: 60");
+    EXPECT_EQ(w.playerCountValue->accessibleName(), "No. of Players: 3");
+    EXPECT_EQ(w.playerSkillValue->accessibleName(), "Player Skill: 50");
+    EXPECT_EQ(w.positionValue->accessibleName(), "Position: GK");
+    EXPECT_EQ(w.moveUpButton->accessibleName(), "Move Up");
+    EXPECT_EQ(w.moveDownButton->accessibleName(), "Move Down");
 
     // Tab order follows the rows: the remove groups, then the add groups, then Exit.
-    test::expectTabOrder({w.Combo3, w.Command5, w.List1, w.Command1, w.Command2, w.Command6,
-                          w.Text1, w.Text5, w.Command7, w.Text2, w.Text4, w.Combo1, w.Combo2,
-                          w.Command8, w.Command4});
+    test::expectTabOrder({w.teamBox, w.deleteTeamButton, w.playerList, w.moveUpButton,
+                          w.moveDownButton, w.deletePlayerButton, w.newTeamNameEdit,
+                          w.newTeamSkillEdit, w.addTeamButton, w.newPlayerNameEdit,
+                          w.newPlayerSkillEdit, w.fieldPositionBox, w.sideBox, w.addPlayerButton,
+                          w.exitButton});
     EXPECT_TRUE(test::closesOnEscape(w));
 }
 
@@ -106,21 +108,22 @@ TEST(TeamEditorWindow, EnterPressesTheFocusedButtonOnly)
     world.addTeam("Bears", squadOf("B", 3));
     world.addTeam("Lions", squadOf("L", 3));
     TeamEditor w(world.services);
-    w.Text1->setText("Lions");
-    w.Text5->setText("50");
-    ASSERT_TRUE(test::focusOn(w.Command7));
+    w.newTeamNameEdit->setText("Lions");
+    w.newTeamSkillEdit->setText("50");
+    ASSERT_TRUE(test::focusOn(w.addTeamButton));
     test::typeKey(Qt::Key_Return);
     EXPECT_EQ(world.onlyMessage(), "Lions already exists");
 
-    for (QWidget* box : std::initializer_list<QWidget*>{w.Text1, w.Text5, w.Text2, w.Text4,
-                                                        w.Combo3, w.List1, w.Combo1}) {
+    for (QWidget* box : std::initializer_list<QWidget*>{
+             w.newTeamNameEdit, w.newTeamSkillEdit, w.newPlayerNameEdit, w.newPlayerSkillEdit,
+             w.teamBox, w.playerList, w.fieldPositionBox}) {
         ASSERT_TRUE(test::focusOn(box));
         test::typeKey(Qt::Key_Return);
         test::typeKey(Qt::Key_Enter);
     }
     EXPECT_EQ(world.dialogs.messages.size(), 1u);
-    EXPECT_EQ(itemsOf(w.Combo3), (QStringList{"Bears", "Lions"}));
-    EXPECT_EQ(w.List1->count(), 3);
+    EXPECT_EQ(itemsOf(w.teamBox), (QStringList{"Bears", "Lions"}));
+    EXPECT_EQ(w.playerList->count(), 3);
     // No button looks as if Enter would press it.
     for (const QPushButton* b : w.findChildren<QPushButton*>())
         EXPECT_FALSE(b->isDefault()) << b->text().toStdString();
@@ -132,24 +135,24 @@ TEST(TeamEditorWindow, AddTeamEmptiesTheBoxesOnlyWhenItAdds)
     world.addTeam("Bears", squadOf("B", 3));
     world.addTeam("Lions", squadOf("L", 3));
     TeamEditor w(world.services);
-    w.Text1->setText("Lions");
-    w.Text5->setText("50");
-    w.Command7->click();
+    w.newTeamNameEdit->setText("Lions");
+    w.newTeamSkillEdit->setText("50");
+    w.addTeamButton->click();
     EXPECT_EQ(world.onlyMessage(), "Lions already exists");
-    EXPECT_EQ(w.Text1->text(), "Lions");
-    EXPECT_EQ(w.Text5->text(), "50");
+    EXPECT_EQ(w.newTeamNameEdit->text(), "Lions");
+    EXPECT_EQ(w.newTeamSkillEdit->text(), "50");
 
-    w.Text1->setText("Wolves");
-    w.Command7->click();
-    EXPECT_EQ(w.Text1->text(), "");
-    EXPECT_EQ(w.Text5->text(), "");
-    EXPECT_EQ(itemsOf(w.Combo3), (QStringList{"Bears", "Lions", "Wolves"}));
-    EXPECT_EQ(w.Combo3->currentIndex(), 2);
-    EXPECT_EQ(w.Label13->text(), "50");
-    EXPECT_EQ(w.Label14->text(), "0");
-    EXPECT_EQ(w.List1->count(), 0);
-    EXPECT_EQ(w.List2->count(), 0);
-    EXPECT_EQ(w.List3->count(), 0);
+    w.newTeamNameEdit->setText("Wolves");
+    w.addTeamButton->click();
+    EXPECT_EQ(w.newTeamNameEdit->text(), "");
+    EXPECT_EQ(w.newTeamSkillEdit->text(), "");
+    EXPECT_EQ(itemsOf(w.teamBox), (QStringList{"Bears", "Lions", "Wolves"}));
+    EXPECT_EQ(w.teamBox->currentIndex(), 2);
+    EXPECT_EQ(w.teamSkillValue->text(), "50");
+    EXPECT_EQ(w.playerCountValue->text(), "0");
+    EXPECT_EQ(w.playerList->count(), 0);
+    EXPECT_EQ(w.playerSkillList->count(), 0);
+    EXPECT_EQ(w.playerPositionList->count(), 0);
 }
 
 TEST(TeamEditorWindow, APastedSkillWithItsLineEndIsRefused)
@@ -160,17 +163,17 @@ TEST(TeamEditorWindow, APastedSkillWithItsLineEndIsRefused)
     const QByteArray before = world.bytes(world.team("Bears"));
     TeamEditor w(world.services);
     QApplication::clipboard()->setText("7\n");
-    w.Text1->setText("Wolves");
-    w.Text5->paste();
-    w.Text2->setText("Ann");
-    w.Text4->paste();
-    ASSERT_EQ(w.Text5->text(), "7\n");
-    ASSERT_EQ(w.Text4->text(), "7\n");
-    w.Command7->click();
-    w.Command8->click();
+    w.newTeamNameEdit->setText("Wolves");
+    w.newTeamSkillEdit->paste();
+    w.newPlayerNameEdit->setText("Ann");
+    w.newPlayerSkillEdit->paste();
+    ASSERT_EQ(w.newTeamSkillEdit->text(), "7\n");
+    ASSERT_EQ(w.newPlayerSkillEdit->text(), "7\n");
+    w.addTeamButton->click();
+    w.addPlayerButton->click();
     EXPECT_EQ(world.dialogs.texts(), QStringList(2, "Please enter a numerical value for Skill."));
-    EXPECT_EQ(itemsOf(w.Combo3), (QStringList{"Bears", "Lions"}));
-    EXPECT_EQ(w.List1->count(), 3);
+    EXPECT_EQ(itemsOf(w.teamBox), (QStringList{"Bears", "Lions"}));
+    EXPECT_EQ(w.playerList->count(), 3);
     EXPECT_EQ(world.bytes(world.team("Bears")), before);
 }
 
@@ -180,39 +183,40 @@ TEST(TeamEditorWindow, PlayerButtonsWorkOnTheChosenTeam)
     world.addTeam("Bears", squadOf("B", 3));
     world.addTeam("Lions", squadOf("L", 5));
     TeamEditor w(world.services);
-    w.Combo3->setCurrentIndex(1);
-    emit w.Combo3->activated(1);
-    EXPECT_EQ(w.Label14->text(), "5");
+    w.teamBox->setCurrentIndex(1);
+    emit w.teamBox->activated(1);
+    EXPECT_EQ(w.playerCountValue->text(), "5");
 
-    w.Text2->setText("Ann");
-    w.Text4->setText("70");
-    w.Combo1->setCurrentText("GK");
-    w.Combo2->setCurrentText("R");
-    w.Command8->click();
-    EXPECT_EQ(itemsOf(w.List1).last(), "Ann");
-    EXPECT_EQ(w.List1->currentRow(), 5);
-    EXPECT_EQ(w.Label4->text(), "70");
-    EXPECT_EQ(w.Label5->text(), "GK");
-    EXPECT_EQ(w.Label14->text(), "6");
-    EXPECT_EQ(w.Text2->text(), "");
-    EXPECT_EQ(w.Combo1->currentText(), "FD");
-    EXPECT_EQ(w.Combo2->currentText(), "L");
+    w.newPlayerNameEdit->setText("Ann");
+    w.newPlayerSkillEdit->setText("70");
+    w.fieldPositionBox->setCurrentText("GK");
+    w.sideBox->setCurrentText("R");
+    w.addPlayerButton->click();
+    EXPECT_EQ(itemsOf(w.playerList).last(), "Ann");
+    EXPECT_EQ(w.playerList->currentRow(), 5);
+    EXPECT_EQ(w.playerSkillValue->text(), "70");
+    EXPECT_EQ(w.positionValue->text(), "GK");
+    EXPECT_EQ(w.playerCountValue->text(), "6");
+    EXPECT_EQ(w.newPlayerNameEdit->text(), "");
+    EXPECT_EQ(w.fieldPositionBox->currentText(), "FD");
+    EXPECT_EQ(w.sideBox->currentText(), "L");
 
-    w.List1->setCurrentRow(3);
-    w.Command1->click();
-    EXPECT_EQ(itemsOf(w.List1), (QStringList{"L1", "L2", "L4", "L3", "L5", "Ann"}));
-    EXPECT_EQ(itemsOf(w.List3), (QStringList{"GK", "DFL", "MFR", "DFC", "FDC", "GK"}));
-    EXPECT_EQ(w.List1->currentRow(), 2);
-    EXPECT_EQ(w.Label5->text(), "MFR");
+    w.playerList->setCurrentRow(3);
+    w.moveUpButton->click();
+    EXPECT_EQ(itemsOf(w.playerList), (QStringList{"L1", "L2", "L4", "L3", "L5", "Ann"}));
+    EXPECT_EQ(itemsOf(w.playerPositionList), (QStringList{"GK", "DFL", "MFR", "DFC", "FDC", "GK"}));
+    EXPECT_EQ(w.playerList->currentRow(), 2);
+    EXPECT_EQ(w.positionValue->text(), "MFR");
 
-    w.Command6->click();
-    EXPECT_EQ(itemsOf(w.List1), (QStringList{"L1", "L2", "L3", "L5", "Ann"}));
-    EXPECT_EQ(w.List1->currentRow(), 0);
-    EXPECT_EQ(w.Label14->text(), "5");
+    w.deletePlayerButton->click();
+    EXPECT_EQ(itemsOf(w.playerList), (QStringList{"L1", "L2", "L3", "L5", "Ann"}));
+    EXPECT_EQ(w.playerList->currentRow(), 0);
+    EXPECT_EQ(w.playerCountValue->text(), "5");
     EXPECT_EQ(world.dialogs.texts(), (QStringList{"Are you sure you want to add Ann?",
                                                   "Are you sure you want to delete L4?"}));
     // Every squad list tints its players by position, as the team selection window does.
-    EXPECT_NE(w.List1->item(0)->foreground().color(), w.List1->item(1)->foreground().color());
+    EXPECT_NE(w.playerList->item(0)->foreground().color(),
+              w.playerList->item(1)->foreground().color());
 }
 
 } // namespace
