@@ -64,6 +64,7 @@ TEST(DefaultWorld, DataIsWrittenOnlyIntoAFolderWithoutAny)
     };
     const Case cases[] = {
         {"nothing", {}, {}, true},
+        {"only a hidden lock file", {".tarnwick.lock"}, {}, true},
         {"only sounds and the pages", {"Help.htm", "History.txt", "Sounds/goal.wav"}, {}, true},
         {"an empty Teams folder", {}, {"Teams"}, false},
         {"only a stadium list", {"stadiums.twk"}, {}, false},
@@ -126,6 +127,22 @@ TEST(DefaultWorld, NothingIsWrittenOutsideTheProgramFolder)
         EXPECT_TRUE(QFileInfo(program.filePath(page)).isFile());
     }
     EXPECT_EQ(bytesOf(program.filePath("History.txt")), bytesOf(kWorld + "/History.txt"));
+}
+
+TEST(DefaultWorld, RelativeFoldersAreTakenFromTheCurrentFolder)
+{
+    QTemporaryDir dir;
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const int written = DefaultWorld::write(QDir(dir.path()).relativeFilePath(kWorld), "out");
+    QDir::setCurrent(current);
+
+    EXPECT_GT(written, 0);
+    const QStringList expected{"Help.htm", "History.txt", "Leagues",
+                               "Teams",    "Tournies",    "stadiums.twk"};
+    EXPECT_EQ(QDir(dir.filePath("out"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              expected);
 }
 
 } // namespace
