@@ -2,6 +2,7 @@
 #include "data/stadiumlist.h"
 #include "data/teamfile.h"
 #include "data/unicodetextfile.h"
+#include "platform/fileerror.h"
 #include "platform/folderlisting.h"
 
 #include <QDir>
@@ -127,6 +128,21 @@ TEST(DefaultWorld, NothingIsWrittenOutsideTheProgramFolder)
         EXPECT_TRUE(QFileInfo(program.filePath(page)).isFile());
     }
     EXPECT_EQ(bytesOf(program.filePath("History.txt")), bytesOf(kWorld + "/History.txt"));
+}
+
+TEST(DefaultWorld, AWriteThatFailsBeforeItsRecordLeavesTheFolderAsItWas)
+{
+    // A program folder so deep that the pages can be staged but a league's temporary cannot:
+    // a path holds at most 4,095 bytes.
+    QTemporaryDir dir;
+    QString program = dir.path();
+    const QString step = u'/' + QString(200, u'd');
+    while (program.size() + step.size() <= 4060)
+        program += step;
+    program += u'/' + QString(4060 - program.size() - 1, u'p');
+    ASSERT_TRUE(QDir().mkpath(program));
+    EXPECT_THROW(DefaultWorld::write(kWorld, program), FileError);
+    EXPECT_TRUE(QDir(program).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 TEST(DefaultWorld, RelativeFoldersAreTakenFromTheCurrentFolder)
