@@ -10,11 +10,164 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tarnwick {
 
 namespace DefaultWorld {
 
 namespace {
+
+const QString kStagingName = QStringLiteral(".default-world");
+const QString kRecordName = QStringLiteral(".record");
+// The last line of a record, after the names it holds.
+const QString kRecordEnd = QStringLiteral("end");
+
+FileError cannotWrite(const QString& path, int error)
+{
+    return FileError(path, 0,
+                     QStringLiteral("it cannot be written (%1)").arg(systemErrorText(error)));
+}
+
+FileError cannotDelete(const QString& path, int error)
+{
+    return FileError(path, 0,
+                     QStringLiteral("it cannot be deleted (%1)").arg(systemErrorText(error)));
+}
+
+// An entry of any kind, a link that points nowhere included.
+bool entryExists(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool isRealFolder(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Removes a file, a link or a whole folder of ours; a link is removed, never followed.
+void removeEntry(const QString& path)
+{
+    if (!entryExists(path))
+        return;
+    if (isRealFolder(path)) {
+        if (!QDir(path).removeRecursively())
+            throw cannotDelete(path, EACCES);
+        return;
+    }
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        throw cannotDelete(path, errno);
+}
+
+// Renames a staged entry into the program folder. A data entry never replaces one that is there:
+// that one would be the user's, and ours is dropped.
+void moveIntoPlace(const QString& staged, const QString& target, bool mayReplace)
+{
+    const QByteArray from = QFile::encodeName(staged);
+    const QByteArray to = QFile::encodeName(target);
+    int result = mayReplace ? std::rename(from.constData(), to.constData())
+                            : ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
+                                          RENAME_NOREPLACE);
+    // A file system without RENAME_NOREPLACE: the check and the rename are a moment apart.
+    if (result != 0 && errno == EINVAL && !mayReplace) {
+        if (entryExists(target))
+            return;
+        result = std::rename(from.constData(), to.constData());
+    }
+    if (result != 0 && errno != EEXIST && errno != ENOTEMPTY)
+        throw cannotWrite(target, errno);
+}
+
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && !name.startsWith(u'.') && !name.contains(u'/') &&
+           !name.contains(QChar(0));
+}
+
+QByteArray recordBytes(const QStringList& entries)
+{
+    QStringList lines{QString::number(entries.size())};
+    lines << entries << kRecordEnd;
+    return UnicodeTextFile::encode(lines);
+}
+
+// The entries a record names, or none when it is not a whole record of ours.
+QStringList readRecord(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    try {
+        lines = UnicodeTextFile::decode(file.readAll(), path);
+    } catch (const FileError&) {
+        return {};
+    }
+    int count = 0;
+    if (lines.isEmpty() || !parseInt(lines.first(), &count) || count < 0 ||
+        lines.size() != static_cast<qsizetype>(count) + 2 || lines.last() != kRecordEnd)
+        return {};
+    QStringList entries = lines.mid(1, count);
+    for (const QString& e : entries)
+        if (!isPlainName(e))
+            return {};
+    return entries;
+}
+
+void reached(const WorldObserver& observer, WorldStep step)
+{
+    if (observer)
+        observer(step);
+}
+
+// Moves the record's entries that are still staged into place, then removes the staging folder.
+void moveAndFinish(const QString& program, const QString& staging, const QStringList& entries,
+                   const WorldObserver& observer)
+{
+    for (const QString& e : entries) {
+        const QString staged = staging + u'/' + e;
+        // Gone: it was moved before the writer stopped.
+        if (!entryExists(staged))
+            continue;
+        moveIntoPlace(staged, program + u'/' + e, !dataEntries().contains(e));
+        reached(observer, WorldStep::EntryMoved);
+    }
+    // The moves last before the record that would repeat them goes.
+    syncFolder(program);
+    syncFolder(staging);
+    const QString record = staging + u'/' + kRecordName;
+    if (::unlink(QFile::encodeName(record).constData()) != 0 && errno != ENOENT)
+        throw cannotDelete(record, errno);
+    reached(observer, WorldStep::RecordRemoved);
+    // Whatever stays in it is ours: an entry that the user's own took the place of.
+    removeEntry(staging);
+    syncFolder(program);
+    reached(observer, WorldStep::StagingRemoved);
+}
+
+// Completes a write that has its record, or removes one stopped before it: either way the staging
+// folder is gone afterwards.
+void completeEarlierWrite(const QString& program, const WorldObserver& observer)
+{
+    const QString staging = program + u'/' + kStagingName;
+    if (!entryExists(staging))
+        return;
+    const QStringList entries =
+        isRealFolder(staging) ? readRecord(staging + u'/' + kRecordName) : QStringList();
+    if (entries.isEmpty()) {
+        removeEntry(staging);
+        syncFolder(program);
+        return;
+    }
+    moveAndFinish(program, staging, entries, observer);
+}
 
 QByteArray readSource(const QString& path)
 {
@@ -24,21 +177,76 @@ QByteArray readSource(const QString& path)
     return in.readAll();
 }
 
-void copyAsItIs(const QByteArray& bytes, const QString& target)
+// Data files and pages in the one format of every data file; .txt files as they are.
+QByteArray programBytes(const QString& relative, const QByteArray& source)
 {
-    if (const int error = writeWholeFile(target, bytes))
-        throw FileError(target, 0,
-                        QStringLiteral("it cannot be written (%1)").arg(systemErrorText(error)));
-}
-
-void writeAsUnicodeText(const QByteArray& bytes, const QString& target)
-{
-    QString text = QString::fromUtf8(bytes);
+    if (relative.endsWith(QLatin1String(".txt")))
+        return source;
+    QString text = QString::fromUtf8(source);
     text.remove(u'\r');
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    UnicodeTextFile::writeLines(target, lines);
+    return UnicodeTextFile::encode(lines);
+}
+
+// The world's top-level entries that go into the program folder: the data only into a folder
+// without any, the pages wherever they are absent.
+QStringList entriesToWrite(const QDir& world, const QString& program)
+{
+    const bool withData = !holdsData(program);
+    QStringList entries;
+    for (const QString& e : world.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
+        const bool isData = dataEntries().contains(e);
+        if (isData ? withData : !QFileInfo::exists(program + u'/' + e))
+            entries << e;
+    }
+    return entries;
+}
+
+void makeFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        throw cannotWrite(folder, EACCES);
+}
+
+// Writes the files of the entries into the staging folder, each synced, then every folder of it;
+// gives the number of files.
+int stage(const QDir& world, const QStringList& entries, const QString& staging,
+          const WorldObserver& observer)
+{
+    QStringList files;
+    for (const QString& e : entries) {
+        const QString source = world.filePath(e);
+        if (!QFileInfo(source).isDir()) {
+            files << e;
+            continue;
+        }
+        QStringList inside;
+        for (QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            inside << world.relativeFilePath(it.next());
+        inside.sort();
+        files << inside;
+    }
+    QStringList folders{staging};
+    makeFolder(staging);
+    for (const QString& relative : files) {
+        const QString target = staging + u'/' + relative;
+        const QString folder = QFileInfo(target).path();
+        if (!folders.contains(folder)) {
+            makeFolder(folder);
+            folders << folder;
+        }
+        if (const int error = writeWholeFile(
+                target, programBytes(relative, readSource(world.filePath(relative)))))
+            throw cannotWrite(target, error);
+        reached(observer, WorldStep::FileStaged);
+    }
+    // A folder's name lasts once its parent is synced: deepest first, the program folder last.
+    folders.sort();
+    for (qsizetype i = folders.size() - 1; i >= 0; --i)
+        syncFolder(folders[i]);
+    return static_cast<int>(files.size());
 }
 
 } // namespace
@@ -51,36 +259,40 @@ const QStringList& dataEntries()
 
 bool holdsData(const QString& programFolder)
 {
-    const QDir program(programFolder);
     for (const QString& entry : dataEntries())
-        if (QFileInfo::exists(program.filePath(entry)))
+        if (entryExists(programFolder + u'/' + entry))
             return true;
     return false;
 }
 
-int write(const QString& worldFolder, const QString& programFolder)
+int write(const QString& worldFolder, const QString& programFolder, const WorldObserver& observer)
 {
-    const QDir world(worldFolder);
-    const QDir program(programFolder);
+    // Relative paths taken as they are would nest the program folder's path inside it.
+    const QDir world(QFileInfo(worldFolder).absoluteFilePath());
+    const QString program = QFileInfo(programFolder).absoluteFilePath();
+    makeFolder(program);
+    completeEarlierWrite(program, observer);
+
     // Decided once, before anything is written: the data goes in whole or not at all.
-    const bool withData = !holdsData(programFolder);
+    const QStringList entries = entriesToWrite(world, program);
+    if (entries.isEmpty())
+        return 0;
+    const QString staging = program + u'/' + kStagingName;
     int written = 0;
-    QDirIterator it(world.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString relative = world.relativeFilePath(source);
-        const bool isData = dataEntries().contains(relative.section(u'/', 0, 0));
-        const QString target = program.filePath(relative);
-        if ((isData && !withData) || QFileInfo::exists(target))
-            continue;
-        const QByteArray bytes = readSource(source);
-        QDir().mkpath(QFileInfo(target).path());
-        if (relative.endsWith(QLatin1String(".txt")))
-            copyAsItIs(bytes, target);
-        else
-            writeAsUnicodeText(bytes, target);
-        ++written;
+    try {
+        written = stage(world, entries, staging, observer);
+        syncFolder(program);
+        reached(observer, WorldStep::StagingSynced);
+        const QString record = staging + u'/' + kRecordName;
+        if (const int error = writeWholeFile(record, recordBytes(entries)))
+            throw cannotWrite(record, error);
+    } catch (const FileError&) {
+        // Nothing of it is visible yet: the folder stays as it was.
+        removeEntry(staging);
+        throw;
     }
+    reached(observer, WorldStep::RecordWritten);
+    moveAndFinish(program, staging, entries, observer);
     return written;
 }
 

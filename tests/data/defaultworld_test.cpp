@@ -2,6 +2,7 @@
 #include "data/stadiumlist.h"
 #include "data/teamfile.h"
 #include "data/unicodetextfile.h"
+#include "platform/fileerror.h"
 #include "platform/folderlisting.h"
 
 #include <QDir>
@@ -64,6 +65,7 @@ TEST(DefaultWorld, DataIsWrittenOnlyIntoAFolderWithoutAny)
     };
     const Case cases[] = {
         {"nothing", {}, {}, true},
+        {"only a hidden lock file", {".tarnwick.lock"}, {}, true},
         {"only sounds and the pages", {"Help.htm", "History.txt", "Sounds/goal.wav"}, {}, true},
         {"an empty Teams folder", {}, {"Teams"}, false},
         {"only a stadium list", {"stadiums.twk"}, {}, false},
@@ -126,6 +128,37 @@ TEST(DefaultWorld, NothingIsWrittenOutsideTheProgramFolder)
         EXPECT_TRUE(QFileInfo(program.filePath(page)).isFile());
     }
     EXPECT_EQ(bytesOf(program.filePath("History.txt")), bytesOf(kWorld + "/History.txt"));
+}
+
+TEST(DefaultWorld, AWriteThatFailsBeforeItsRecordLeavesTheFolderAsItWas)
+{
+    // A program folder so deep that the pages can be staged but a league's temporary cannot:
+    // a path holds at most 4,095 bytes.
+    QTemporaryDir dir;
+    QString program = dir.path();
+    const QString step = u'/' + QString(200, u'd');
+    while (program.size() + step.size() <= 4060)
+        program += step;
+    program += u'/' + QString(4060 - program.size() - 1, u'p');
+    ASSERT_TRUE(QDir().mkpath(program));
+    EXPECT_THROW(DefaultWorld::write(kWorld, program), FileError);
+    EXPECT_TRUE(QDir(program).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+TEST(DefaultWorld, RelativeFoldersAreTakenFromTheCurrentFolder)
+{
+    QTemporaryDir dir;
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const int written = DefaultWorld::write(QDir(dir.path()).relativeFilePath(kWorld), "out");
+    QDir::setCurrent(current);
+
+    EXPECT_GT(written, 0);
+    const QStringList expected{"Help.htm", "History.txt", "Leagues",
+                               "Teams",    "Tournies",    "stadiums.twk"};
+    EXPECT_EQ(QDir(dir.filePath("out"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              expected);
 }
 
 } // namespace
