@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableWidget>
 
@@ -160,8 +161,19 @@ QList<QChar> accessKeys(const QString& caption)
     return keys;
 }
 
-// Alt and a key reach one control of what a window shows; the items of a menu bar share the keys
-// with the window's controls, the items of each menu have their own.
+// A label names a box that Alt and its key can reach: one that takes the focus. A label that
+// points at a value only relates the two for a screen reader, and a bare number (a slot's) is
+// data, not a caption.
+bool namesABox(const QLabel* label)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}"));
+    return label->buddy() && label->buddy()->focusPolicy() != Qt::NoFocus &&
+           label->text().contains(word);
+}
+
+// Alt and a key reach one control of what a window shows, and every caption of a button or of a
+// box has one; the items of a menu bar share the keys with the window's controls, the items of
+// each menu have their own.
 TEST(EveryWindow, EachCaptionHasOneAccessKeyOfItsOwn)
 {
     ProgramWorld world;
@@ -170,21 +182,30 @@ TEST(EveryWindow, EachCaptionHasOneAccessKeyOfItsOwn)
         struct Caption {
             QString text;
             bool shown;
+            bool needsKey;
         };
         QList<QList<Caption>> scopes(1);
         for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
-            scopes[0] << Caption{b->text(), b->isVisibleTo(&window)};
-        for (const QLabel* l : window.findChildren<QLabel*>())
-            if (l->buddy())
-                scopes[0] << Caption{l->text(),
-                                     l->isVisibleTo(&window) && l->buddy()->isVisibleTo(&window)};
+            scopes[0] << Caption{b->text(), b->isVisibleTo(&window), !b->text().isEmpty()};
+        for (const QLabel* l : window.findChildren<QLabel*>()) {
+            if (!l->buddy())
+                continue;
+            const bool box = namesABox(l);
+            if (!box) {
+                EXPECT_TRUE(accessKeys(l->text()).isEmpty())
+                    << name.toStdString() << ": " << l->text().toStdString()
+                    << " has a key that reaches nothing";
+            }
+            scopes[0] << Caption{l->text(),
+                                 l->isVisibleTo(&window) && l->buddy()->isVisibleTo(&window), box};
+        }
         for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
             for (const QAction* a : bar->actions())
-                scopes[0] << Caption{a->text(), a->isVisible()};
+                scopes[0] << Caption{a->text(), a->isVisible(), true};
         for (const QMenu* menu : window.findChildren<QMenu*>()) {
             scopes << QList<Caption>();
             for (const QAction* a : menu->actions())
-                scopes.last() << Caption{a->text(), a->isVisible()};
+                scopes.last() << Caption{a->text(), a->isVisible(), !a->isSeparator()};
         }
         for (const QList<Caption>& scope : scopes) {
             QMap<QChar, QString> owners;
@@ -192,6 +213,10 @@ TEST(EveryWindow, EachCaptionHasOneAccessKeyOfItsOwn)
                 const QList<QChar> keys = accessKeys(c.text);
                 captions += keys.isEmpty() ? 0 : 1;
                 EXPECT_LE(keys.size(), 1) << name.toStdString() << ": " << c.text.toStdString();
+                if (c.needsKey) {
+                    EXPECT_EQ(keys.size(), 1)
+                        << name.toStdString() << ": " << c.text.toStdString() << " has no key";
+                }
                 if (!c.shown || keys.isEmpty())
                     continue;
                 const QChar key = keys.first();

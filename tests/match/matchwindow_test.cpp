@@ -8,6 +8,7 @@
 #include "match/ui/shootoutpanel.h"
 #include "platform/qt/qtclock.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace tarnwick {
@@ -164,6 +166,84 @@ TEST_F(MainWindow, EnterPressesTheFocusedButtonOnly)
     EXPECT_FALSE(main.engine().alive());
 }
 
+// A control as a test failure names it: a button by its caption, anything else by its name.
+std::string nameOf(const QWidget* w)
+{
+    if (!w)
+        return "nothing";
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text().toStdString();
+    return w->accessibleName().toStdString();
+}
+
+std::string focused()
+{
+    return nameOf(QApplication::focusWidget());
+}
+
+// Keyboard only, the match is played by Enter alone: the focus goes to whatever carries the
+// match on, rests where Enter presses nothing while a half runs, and ends on Exit.
+TEST_F(MainWindow, EnterAloneCarriesTheMatchFromBreakToBreak)
+{
+    struct Case {
+        const char* name;
+        bool extraTime;
+        bool shootOut;
+        QStringList periods; // the period button's caption at each break, the start included
+    };
+    const Case cases[] = {
+        {"normal time", false, false, {"&Normal Time 1st Half", "&Normal Time 2nd Half"}},
+        {"to a shoot-out",
+         true,
+         true,
+         {"&Normal Time 1st Half", "&Normal Time 2nd Half", "&Extra Time 1st Half",
+          "&Extra Time 2nd Half", "&Penalty Shoot Out"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeWorld fresh;
+        MatchSetup setup = matchSetup();
+        setup.settings.extraTime = c.extraTime;
+        setup.settings.shootOut = c.shootOut;
+        MatchWindow main(fresh.services, setup, books);
+        // No goal in open play, so the match goes as far as it can.
+        main.engine().state().GoalTarget = -1;
+        main.show();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+        for (const QString& period : c.periods) {
+            SCOPED_TRACE(period.toStdString());
+            ASSERT_EQ(focused(), period.toStdString());
+            test::typeKey(Qt::Key_Return);
+            if (period == "&Penalty Shoot Out")
+                break;
+            ASSERT_TRUE(main.matchTimer->isActive());
+            EXPECT_EQ(focused(), "Match Summary");
+            // Enter while the half runs presses nothing.
+            test::typeKey(Qt::Key_Return);
+            for (int minute = 0; main.matchTimer->isActive() && minute < 60; ++minute)
+                main.onTimerTick();
+            ASSERT_FALSE(main.matchTimer->isActive());
+        }
+        if (c.shootOut) {
+            // Kick Ball and Next Player take turns until the shoot-out is decided.
+            for (int kick = 0; !main.engine().state().resultShown && kick < 40; ++kick) {
+                ASSERT_EQ(focused(), "&Kick Ball");
+                test::typeKey(Qt::Key_Return);
+                if (main.engine().state().resultShown)
+                    break;
+                ASSERT_EQ(focused(), "&Next Player");
+                test::typeKey(Qt::Key_Return);
+            }
+        }
+        EXPECT_TRUE(main.engine().state().resultShown);
+        EXPECT_EQ(focused(), "E&xit");
+        EXPECT_TRUE(fresh.dialogs.saveRequests.empty());
+        EXPECT_TRUE(fresh.dialogs.messages.empty());
+    }
+}
+
 TEST_F(MainWindow, OptionButtonsSwitchTheListAndTheSaveCaption)
 {
     MatchWindow main(world.services, matchSetup(), books);
@@ -180,8 +260,8 @@ TEST_F(MainWindow, OptionButtonsSwitchTheListAndTheSaveCaption)
     // The start shows the summary; each button twice, the second click changing nothing.
     EXPECT_FALSE(main.summaryCommentaryLists[0]->isHidden());
     EXPECT_TRUE(main.summaryCommentaryLists[1]->isHidden());
-    for (const Case c : {Case{0, true, "Save Commentary"}, Case{0, true, "Save Commentary"},
-                         Case{1, false, "Save Summary"}, Case{1, false, "Save Summary"}}) {
+    for (const Case c : {Case{0, true, "&Save Commentary"}, Case{0, true, "&Save Commentary"},
+                         Case{1, false, "&Save Summary"}, Case{1, false, "&Save Summary"}}) {
         SCOPED_TRACE(c.index);
         main.listChoiceButtons[static_cast<std::size_t>(c.index)]->click();
         EXPECT_EQ(main.summaryCommentaryLists[1]->isHidden(), !c.commentaryShown);
@@ -345,9 +425,15 @@ TEST_F(MainWindow, InstantMatchShowsItsResultOnce)
     MatchWindow main(world.services, matchSetup(SimulationType::Instant), books);
     EXPECT_TRUE(main.periodButton->isHidden());
     EXPECT_FALSE(main.listChoiceButtons[0]->isEnabled());
-    main.instantResultsButton->click();
+    // Enter plays it, and then rests on Exit.
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_EQ(focused(), "&View Instant Match Results");
+    test::typeKey(Qt::Key_Return);
 
     EXPECT_FALSE(main.instantResultsButton->isEnabled());
+    EXPECT_EQ(focused(), "E&xit");
     const QStringList summary = items(main.summaryCommentaryLists[0]);
     ASSERT_GE(summary.size(), 3);
     EXPECT_EQ(summary[summary.size() - 2], QStringLiteral("Result:"));

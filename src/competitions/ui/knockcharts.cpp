@@ -175,7 +175,7 @@ KnockCharts::KnockCharts(Services& services, const CompetitionState& competition
     pressOnlyFocusedButtonOnEnter(this);
     headingLabel = viewHeading(kBracketHeading, this);
     m_view = new BracketView(this);
-    closeButton = new QPushButton(tr("Close"), this);
+    closeButton = new QPushButton(tr("&Close"), this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

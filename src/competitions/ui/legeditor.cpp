@@ -123,7 +123,7 @@ QFrame* LegEditor::buildPanel(int i)
     const int listHeight = fontMetrics().lineSpacing() * 10;
 
     auto* details = boldLabel(league ? tr("League Details") : tr("Tournie Details"), frame);
-    auto* poolCaption = new QLabel(tr("Select Teams:"), frame);
+    auto* poolCaption = new QLabel(tr("S&elect Teams:"), frame);
     poolLists[i] = new QListWidget(frame);
     championshipTeamLists[i] = new QListWidget(frame);
     // An item view does not take its name from the label that points at it.
@@ -162,14 +162,14 @@ QFrame* LegEditor::buildPanel(int i)
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* nameCaption = new QLabel(league ? tr("League:") : tr("Knock Out:"), frame);
+    auto* nameCaption = new QLabel(league ? tr("Leag&ue:") : tr("Knock O&ut:"), frame);
     nameEdits[i] = new QLineEdit(frame);
     nameEdits[i]->setMaxLength(kNameLength);
     nameCaption->setBuddy(nameEdits[i]);
     form->addRow(nameCaption, nameEdits[i]);
     if (league) {
-        auto* homeCaption = new QLabel(tr("Home Team:"), frame);
-        auto* awayCaption = new QLabel(tr("Away Team:"), frame);
+        auto* homeCaption = new QLabel(tr("&Home Team:"), frame);
+        auto* awayCaption = new QLabel(tr("A&way Team:"), frame);
         homeTeamBox = new QComboBox(frame);
         awayTeamBox = new QComboBox(frame);
         for (QComboBox* box : {homeTeamBox, awayTeamBox}) {
@@ -205,7 +205,7 @@ QFrame* LegEditor::buildPanel(int i)
     left->addLayout(teams, 1);
     left->addLayout(form);
 
-    auto* fixturesCaption = boldLabel(tr("Fixtures"), frame);
+    auto* fixturesCaption = boldLabel(tr("F&ixtures"), frame);
     fixtureLists[i] = new QListWidget(frame);
     fixtureLists[i]->setMinimumSize(fontMetrics().horizontalAdvance(QStringLiteral(
                                         "Match 000: Harrowgate Ath v Dunmere United MM")),
@@ -226,7 +226,7 @@ QFrame* LegEditor::buildPanel(int i)
     middle->addLayout(matchCount);
     middle->addWidget(autoFixturesButtons[i]);
 
-    auto* openCaption = boldLabel(tr("Open / Load"), frame);
+    auto* openCaption = boldLabel(tr("&Open / Load"), frame);
     savedChampionshipBoxes[i] = new QComboBox(frame);
     savedChampionshipBoxes[i]->setSizeAdjustPolicy(
         QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -289,7 +289,7 @@ void LegEditor::buildControls()
     heading.setPointSizeF(heading.pointSizeF() * 1.5);
     headingLabel->setFont(heading);
 
-    auto* typeCaption = new QLabel(tr("Type of Competition / Championship:"), this);
+    auto* typeCaption = new QLabel(tr("&Type of Competition / Championship:"), this);
     championshipTypeBox = new QComboBox(this);
     championshipTypeBox->addItems({tr("League Championship"), tr("Knock Out Championship")});
     typeCaption->setBuddy(championshipTypeBox);

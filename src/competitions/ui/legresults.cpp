@@ -27,7 +27,7 @@ LegResults::LegResults(Services& services, const CompetitionState& competition, 
                                resultList->fontMetrics().height() * 18);
 
     saveButton = new QPushButton(tr("&Save"), this);
-    closeButton = new QPushButton(tr("Close"), this);
+    closeButton = new QPushButton(tr("&Close"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(saveButton);
     buttons->addStretch(1);

@@ -227,7 +227,7 @@ PagedTable::PagedTable(const QString& caption, const QString& heading, const QSt
 
     backButton = new QPushButton(tr("<< &Back"), this);
     nextButton = new QPushButton(tr("&Next >>"), this);
-    closeButton = new QPushButton(tr("Close"), this);
+    closeButton = new QPushButton(tr("&Close"), this);
     backButton->setEnabled(false);
     nextButton->setEnabled(false);
 

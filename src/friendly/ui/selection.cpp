@@ -60,7 +60,7 @@ Selection::Selection(Services& services, const CompetitionState& competition,
 
     auto* buttons = new QDialogButtonBox(this);
     continueButton = buttons->addButton(tr("&Continue >>"), QDialogButtonBox::AcceptRole);
-    cancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    cancelButton = buttons->addButton(tr("C&ancel"), QDialogButtonBox::RejectRole);
     continueButton->setDefault(true);
     connect(continueButton, &QPushButton::clicked, this, &Selection::onContinue);
     connect(cancelButton, &QPushButton::clicked, this, &Selection::onCancel);

@@ -41,11 +41,11 @@ void Settings::buildControls()
     weatherBox->addItems(weatherConditions());
     simulationTypeBox->addItems({SimulationType::Instant, SimulationType::Full});
 
-    teamLabel = new QLabel(tr("Select Your Team:"), this);
-    oppositionLabel = new QLabel(tr("Select Your Opposition:"), this);
-    venueLabel = new QLabel(tr("Match Venue (Stadium/Ground):"), this);
-    weatherLabel = new QLabel(tr("Weather Condition:"), this);
-    simulationTypeLabel = new QLabel(tr("Match Simulation Type:"), this);
+    teamLabel = new QLabel(tr("Select Your &Team:"), this);
+    oppositionLabel = new QLabel(tr("Select Your &Opposition:"), this);
+    venueLabel = new QLabel(tr("Match &Venue (Stadium/Ground):"), this);
+    weatherLabel = new QLabel(tr("&Weather Condition:"), this);
+    simulationTypeLabel = new QLabel(tr("Match &Simulation Type:"), this);
     resultDeciderLabel = new QLabel(tr("Match Result Decider:"), this);
     teamLabel->setBuddy(teamBox);
     oppositionLabel->setBuddy(oppositionBox);
@@ -53,8 +53,8 @@ void Settings::buildControls()
     weatherLabel->setBuddy(weatherBox);
     simulationTypeLabel->setBuddy(simulationTypeBox);
 
-    extraTimeCheckBox = new QCheckBox(tr("Extra Time (Golden Goal)"), this);
-    shootOutCheckBox = new QCheckBox(tr("Penalty Shoot Out"), this);
+    extraTimeCheckBox = new QCheckBox(tr("&Extra Time (Golden Goal)"), this);
+    shootOutCheckBox = new QCheckBox(tr("&Penalty Shoot Out"), this);
     shootOutCheckBox->setEnabled(false);
     extraTimeCheckBox->setAccessibleDescription(resultDeciderLabel->text());
     shootOutCheckBox->setAccessibleDescription(resultDeciderLabel->text());
@@ -76,7 +76,7 @@ void Settings::buildControls()
 
     auto* buttons = new QDialogButtonBox(this);
     continueButton = buttons->addButton(tr("&Continue >>"), QDialogButtonBox::AcceptRole);
-    closeButton = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
+    closeButton = buttons->addButton(tr("C&lose"), QDialogButtonBox::RejectRole);
     continueButton->setDefault(true);
 
     auto* outer = new QVBoxLayout(this);

@@ -18,12 +18,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tarnwick {
 
 namespace {
 
-const QString kSaveSummary = QStringLiteral("Save Summary");
-const QString kSaveCommentary = QStringLiteral("Save Commentary");
+const QString kSaveSummary = QStringLiteral("&Save Summary");
+const QString kSaveCommentary = QStringLiteral("&Save Commentary");
 
 const QColor kGreen(0x00, 0xff, 0x00);
 const QColor kRed(0xff, 0x00, 0x00);
@@ -520,6 +522,38 @@ void MatchWindow::refresh()
     refreshList(summaryCommentaryLists[0], s.summary);
     refreshList(summaryCommentaryLists[1], s.commentary);
     syncTimer();
+    moveFocus();
+}
+
+// A button that was just disabled hands the focus to the next in the chain, which was Save; so
+// the focus follows the match instead: to whatever carries it on, and to Exit once it is over.
+void MatchWindow::moveFocus()
+{
+    const MatchState& s = m_engine.state();
+    const Usable now{s.periodVisible && s.periodEnabled,
+                     s.instantVisible && s.instantEnabled,
+                     s.kickVisible && s.kickEnabled,
+                     s.nextPlayerVisible && s.nextPlayerEnabled,
+                     s.timerEnabled,
+                     s.resultShown};
+    const Usable before = std::exchange(m_usable, now);
+    const auto became = [](bool was, bool is) { return is && !was; };
+    QWidget* target = nullptr;
+    if (became(before.over, now.over))
+        target = exitButton;
+    else if (became(before.kick, now.kick))
+        target = kickBallButton;
+    else if (became(before.nextPlayer, now.nextPlayer))
+        target = nextPlayerButton;
+    else if (became(before.period, now.period))
+        target = periodButton;
+    else if (became(before.instant, now.instant))
+        target = instantResultsButton;
+    else if (became(before.playing, now.playing))
+        // Enter in the list shown presses nothing while the half runs.
+        target = summaryCommentaryLists[listChoiceButtons[0]->isChecked() ? 1 : 0];
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void MatchWindow::showEvent(QShowEvent* event)

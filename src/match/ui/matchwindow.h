@@ -96,6 +96,7 @@ private:
     bool confirmExit();
     void refreshList(QListWidget* list, const QStringList& lines);
     void syncTimer();
+    void moveFocus();
 
     Services& m_services;
     MatchEngine m_engine;
@@ -103,6 +104,17 @@ private:
     bool m_closing = false;
     bool m_asking = false; // the Exit question is open
     bool m_venueReported = false;
+
+    // Which of the controls that carry the match on could be pressed at the last refresh.
+    struct Usable {
+        bool period = false;
+        bool instant = false;
+        bool kick = false;
+        bool nextPlayer = false;
+        bool playing = false;
+        bool over = false;
+    };
+    Usable m_usable;
 };
 
 } // namespace tarnwick

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace tarnwick {
 namespace {
 
@@ -204,6 +206,40 @@ TEST(LegEditor, EscapeLeavesAndTabFollowsTheColumns)
     QApplication::sendEvent(&w, &escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
+}
+
+// Each caption's key reaches its box in the panel shown, though the hidden panel's captions share
+// the keys.
+TEST(LegEditor, EachCaptionKeyReachesItsBoxInThePanelShown)
+{
+    EditorWorld world({"A", "B"});
+    LegEditor w(world.services);
+    struct Case {
+        Qt::Key key;
+        std::array<QWidget*, 2> box; // league, knock-out
+    };
+    const Case cases[] = {
+        {Qt::Key_T, {w.championshipTypeBox, w.championshipTypeBox}},
+        {Qt::Key_E, {w.poolLists[0], w.poolLists[1]}},
+        {Qt::Key_U, {w.nameEdits[0], w.nameEdits[1]}},
+        {Qt::Key_H, {w.homeTeamBox, nullptr}},
+        {Qt::Key_W, {w.awayTeamBox, nullptr}},
+        {Qt::Key_I, {w.fixtureLists[0], w.fixtureLists[1]}},
+        {Qt::Key_O, {w.savedChampionshipBoxes[0], w.savedChampionshipBoxes[1]}},
+    };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "league" : "knock-out");
+        choose(w.championshipTypeBox, i == 0 ? "League Championship" : "Knock Out Championship");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+            QWidget* box = c.box[static_cast<std::size_t>(i)];
+            if (!box)
+                continue;
+            ASSERT_TRUE(test::focusOn(w.exitButton));
+            QTest::keyClick(&w, c.key, Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+        }
+    }
 }
 
 // Enter presses the focused button; Enter in a box or a list presses none.
