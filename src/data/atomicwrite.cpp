@@ -74,13 +74,15 @@ bool isTemporaryOf(const QString& fileName, const QString& target)
     return true;
 }
 
-void syncFolder(const QString& folder)
+int syncFolder(const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int error = ::fsync(fd) != 0 ? errno : 0;
+    ::close(fd);
+    return error;
 }
 
 int writeSyncedTemporary(const QString& path, const QByteArray& bytes, QByteArray& temporary)
@@ -117,8 +119,8 @@ int writeWholeFile(const QString& path, const QByteArray& bytes)
         ::unlink(temporary.constData());
         return error;
     }
-    syncFolder(QFileInfo(path).path());
-    return 0;
+    // The new file is in place, but a folder that cannot be synced may lose it in a power cut.
+    return syncFolder(QFileInfo(path).path());
 }
 
 } // namespace tarnwick

@@ -18,13 +18,14 @@ bool isTemporaryOf(const QString& fileName, const QString& target);
 // failure (nothing is then left behind).
 int writeSyncedTemporary(const QString& path, const QByteArray& bytes, QByteArray& temporary);
 
-// Makes the entries of a folder (a rename, a removal) last; a folder that cannot be opened only
-// loses that guarantee.
-void syncFolder(const QString& folder);
+// Makes the entries of a folder (a rename, a removal) last. Returns 0, or the errno of the open or
+// the sync that failed: the entries may then be lost in a power cut.
+[[nodiscard]] int syncFolder(const QString& folder);
 
 // Writes `bytes` to `path` as a whole: to the temporary, flushed to the disk, then renamed over
-// the old file, which stays as it was if anything fails. Returns 0, or the errno of the failure
-// (the temporary is then removed).
+// the old file, which stays as it was if anything before the rename fails. Returns 0, or the errno
+// of the failure (the temporary is then removed); a failed sync of the folder after the rename
+// leaves the new file in place but is reported all the same.
 int writeWholeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace tarnwick

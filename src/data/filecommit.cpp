@@ -156,7 +156,8 @@ void completeCommit(const QString& recordPath)
                             QFile::encodeName(file).constData()) != 0)
                 throw cannotWrite(file, errno);
         }
-        syncFolder(folder);
+        if (const int error = syncFolder(folder))
+            throw cannotWrite(folder, error);
     }
     if (::unlink(QFile::encodeName(recordPath).constData()) != 0 && errno != ENOENT) {
         const int error = errno;
@@ -193,12 +194,17 @@ void commitFiles(const QString& recordPath, const QList<FileReplacement>& files,
         reached(CommitStep::TemporaryWritten);
     }
     // The temporaries' names are on the disk before a record can point at them.
-    syncFolder(folder);
+    if (const int error = syncFolder(folder))
+        throw cannotWrite(folder, error);
     reached(CommitStep::TemporariesSynced);
 
     if (const int error = writeRecord(recordPath, recordBytes(renamings)))
         throw cannotWrite(recordPath, error);
-    syncFolder(folder);
+    if (const int error = syncFolder(folder)) {
+        // Not stored: without its record the temporaries go as well.
+        ::unlink(QFile::encodeName(recordPath).constData());
+        throw cannotWrite(folder, error);
+    }
     temporaries.handOver();
     reached(CommitStep::RecordWritten);
 
@@ -209,8 +215,10 @@ void commitFiles(const QString& recordPath, const QList<FileReplacement>& files,
             throw cannotWrite(file, errno);
         reached(CommitStep::FileReplaced);
     }
-    // The renames last before the record that would repeat them goes.
-    syncFolder(folder);
+    // The renames last before the record that would repeat them goes; one that may not last keeps
+    // the record for the next open to complete.
+    if (const int error = syncFolder(folder))
+        throw cannotWrite(folder, error);
     // A record that stays, or comes back after a power cut, names no temporary any more: the
     // next commit or open only removes it.
     ::unlink(QFile::encodeName(recordPath).constData());

@@ -32,17 +32,17 @@ using CommitObserver = std::function<void(CommitStep)>;
 // is written and synced, then the temporaries are renamed over their files and the record is
 // removed. A record left from before is completed first.
 //
-// Throws FileError naming the file at fault and the reason. Before the record is synced a failure
-// leaves every file as it was and nothing beside them; after it, the record stays and
-// completeCommit stores the rest.
+// Throws FileError naming the file at fault (or the folder, when it cannot be synced) and the
+// reason. Before the record is synced a failure leaves every file as it was and nothing beside
+// them; after it, the record stays and completeCommit stores the rest.
 void commitFiles(const QString& recordPath, const QList<FileReplacement>& files,
                  const CommitObserver& observer = {});
 
 // Finishes the commit a record names: renames each of its temporaries that is still there over
 // its file, then removes the record. A record that was not fully written belongs to a commit that
 // never reached its renames: it is removed and the files stay as they are. Without a record
-// there is nothing to do. Throws FileError when a rename or the removal fails; the record then
-// stays for the next try.
+// there is nothing to do. Throws FileError when a rename, the sync of the folder or the removal
+// fails; the record then stays for the next try.
 void completeCommit(const QString& recordPath);
 
 } // namespace tarnwick

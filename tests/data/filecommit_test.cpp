@@ -1,6 +1,7 @@
 #include "data/atomicwrite.h"
 #include "data/filecommit.h"
 #include "data/unicodetextfile.h"
+#include "fakes/readonlyfolder.h"
 #include "platform/fileerror.h"
 
 #include <QDir>
@@ -108,6 +109,31 @@ TEST(CommitFiles, RefusesAFolderInAFilesPlaceBeforeWritingAnything)
         EXPECT_TRUE(e.message().contains("cannot be written")) << e.message().toStdString();
     }
     EXPECT_EQ(folder.contents(), folder.before());
+}
+
+// A folder that may be written but not opened for reading (or an error of the disk) cannot be
+// synced: the write or commit that needs the sync says so.
+TEST(CommitFiles, AFolderThatCannotBeSyncedIsReportedLikeAFailedWrite)
+{
+    CommitFolder folder;
+    {
+        test::FolderPermissions writeOnly(folder.dir.path(), 0300);
+        if (QDir(folder.dir.path()).entryList(QDir::Files).size() > 0)
+            GTEST_SKIP() << "this user reads every folder";
+        EXPECT_EQ(syncFolder(folder.dir.path()), EACCES);
+        EXPECT_EQ(writeWholeFile(folder.path("a"), "new a"), EACCES);
+        try {
+            commitFiles(folder.record(), folder.files());
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.path(), folder.dir.path());
+            EXPECT_TRUE(e.message().contains("cannot be written")) << e.message().toStdString();
+        }
+    }
+    // The whole-file write had renamed its file into place; the commit stored nothing.
+    auto expected = folder.before();
+    expected["a"] = "new a";
+    EXPECT_EQ(folder.contents(), expected);
 }
 
 TEST(CommitFiles, CompletesARecordLeftFromBeforeFirst)

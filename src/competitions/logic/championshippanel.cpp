@@ -1,10 +1,13 @@
 #include "competitions/logic/championshippanel.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tarnwick {
 
 namespace {
+
+constexpr std::array kKnockOutSizes{2, 4, 8, 16};
 
 bool sortsBefore(const QString& a, const QString& b)
 {
@@ -90,19 +93,21 @@ void ChampionshipPanel::moveToPool()
 
 bool isKnockOutSize(int teams)
 {
-    return teams == 2 || teams == 4 || teams == 8 || teams == 16;
+    return std::ranges::find(kKnockOutSizes, teams) != kKnockOutSizes.end();
 }
 
+// A size loaded from a file may lie between the steps or outside them: the arrows then go to the
+// nearest step on their side, never to a doubled or halved size that cannot be played.
 void ChampionshipPanel::doubleSize()
 {
-    if (knockOutSize < 16)
-        knockOutSize *= 2;
+    const auto above = std::ranges::upper_bound(kKnockOutSizes, knockOutSize);
+    knockOutSize = above == kKnockOutSizes.end() ? kKnockOutSizes.back() : *above;
 }
 
 void ChampionshipPanel::halveSize()
 {
-    if (knockOutSize > 2)
-        knockOutSize /= 2;
+    const auto notBelow = std::ranges::lower_bound(kKnockOutSizes, knockOutSize);
+    knockOutSize = notBelow == kKnockOutSizes.begin() ? kKnockOutSizes.front() : *(notBelow - 1);
 }
 
 } // namespace tarnwick

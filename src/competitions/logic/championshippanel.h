@@ -47,7 +47,8 @@ struct ChampionshipPanel {
     // back to the pool. Nothing happens when nothing is chosen.
     void moveIntoChampionship();
     void moveToPool();
-    // The KnockOutSize arrows: double up to 16, halve down to 2.
+    // The KnockOutSize arrows: double up to 16, halve down to 2; from a size between or beyond
+    // those they go to the nearest one on their side.
     void doubleSize();
     void halveSize();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tarnwick {
 namespace {
 
@@ -85,6 +87,26 @@ TEST(ChampionshipPanel, SizeStepsBetweenTwoAndSixteen)
         sizes << p.knockOutSize;
     }
     EXPECT_EQ(sizes, (QList<int>{4, 8, 16, 16, 8, 4, 2, 2}));
+}
+
+TEST(ChampionshipPanel, SizeFromAFileOffTheStepsGoesToTheNearestStep)
+{
+    struct Case {
+        int loaded, up, down;
+    };
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const Case cases[] = {{6, 8, 4}, {3, 4, 2},  {12, 16, 8},     {24, 16, 16},  {1, 2, 2},
+                          {0, 2, 2}, {-5, 2, 2}, {kMost, 16, 16}, {kLeast, 2, 2}};
+    for (const Case& c : cases) {
+        ChampionshipPanel p(ChampionshipType::KnockOut);
+        p.knockOutSize = c.loaded;
+        p.doubleSize();
+        EXPECT_EQ(p.knockOutSize, c.up) << c.loaded;
+        p.knockOutSize = c.loaded;
+        p.halveSize();
+        EXPECT_EQ(p.knockOutSize, c.down) << c.loaded;
+    }
 }
 
 } // namespace
