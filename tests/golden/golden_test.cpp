@@ -16,6 +16,7 @@
 #include "data/stadiumlist.h"
 #include "data/teamfile.h"
 #include "fakes/fakes.h"
+#include "fakes/modal.h"
 #include "friendly/logic/lineup.h"
 #include "friendly/ui/selection.h"
 #include "match/ui/matchwindow.h"
@@ -233,11 +234,7 @@ QStringList playFriendly(const FriendlyCase& c, GoldenRecord& record)
 // elevens, each match window plays and is left. Whatever the windows showed is kept.
 class WalkPlayer {
 public:
-    explicit WalkPlayer(QWidget* owner) : m_owner(owner)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(2);
-    }
+    explicit WalkPlayer(QWidget* owner) : m_owner(owner) {}
 
     QString simulationType = SimulationType::Instant;
     QStringList selections; // "home v away (n)" as each selection window showed it
@@ -245,12 +242,8 @@ public:
     int wrongOwner = 0;
 
 private:
-    void poll()
+    void meet(QWidget* w)
     {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || w->property("played").toBool())
-            return;
-        w->setProperty("played", true);
         if (w->parentWidget() != m_owner)
             ++wrongOwner;
         if (auto* selection = qobject_cast<Selection*>(w)) {
@@ -270,7 +263,7 @@ private:
     }
 
     QWidget* m_owner;
-    QTimer m_timer;
+    test::EachModal m_modals{[this](QWidget* w) { meet(w); }};
 };
 
 // Every file of the folder (hidden ones too: a leftover must show) by name, with its bytes.
