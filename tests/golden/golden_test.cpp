@@ -193,6 +193,7 @@ const FriendlyCase kFriendlies[] = {
     {"friendly-instant", 1, SimulationType::Instant, false, false, " >> "},
     {"friendly-instant-golden-goal", 2, SimulationType::Instant, true, false, "GOLDEN GOAL!"},
     {"friendly-instant-shoot-out", 1, SimulationType::Instant, true, true, " in PSO"},
+    {"friendly-instant-toss", 106464, SimulationType::Instant, true, true, "PSO was tied"},
     {"friendly-live", 1, SimulationType::Full, false, false, " >> "},
     {"friendly-live-golden-goal", 3, SimulationType::Full, true, false, "GOLDEN GOAL!"},
     {"friendly-live-shoot-out", 4, SimulationType::Full, true, true, " in PSO"},
