@@ -32,4 +32,27 @@ inline void onNextModal(std::function<void(QWidget*)> act)
     timer->start(5);
 }
 
+// Runs `act` once on each modal window that comes up while it lives, as a user would meet it.
+class EachModal {
+public:
+    explicit EachModal(std::function<void(QWidget*)> act) : m_act(std::move(act))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(2);
+    }
+
+private:
+    void poll()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || w->property("metByTest").toBool())
+            return;
+        w->setProperty("metByTest", true);
+        m_act(w);
+    }
+
+    std::function<void(QWidget*)> m_act;
+    QTimer m_timer;
+};
+
 } // namespace tarnwick::test

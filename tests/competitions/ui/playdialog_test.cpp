@@ -109,23 +109,15 @@ class Player {
 public:
     enum class Action { Play, Cancel, LeaveMatch };
 
-    explicit Player(QWidget* owner) : m_owner(owner)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(2);
-    }
+    explicit Player(QWidget* owner) : m_owner(owner) {}
 
     std::map<int, Action> actions; // by match number; Play when not named
     QStringList seen;              // "Lions v Tigers (1)"
     int wrongOwner = 0;
 
 private:
-    void poll()
+    void meet(QWidget* w)
     {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || w->property("played").toBool())
-            return;
-        w->setProperty("played", true);
         if (w->parentWidget() != m_owner)
             ++wrongOwner;
         if (auto* selection = qobject_cast<Selection*>(w)) {
@@ -148,8 +140,8 @@ private:
     }
 
     QWidget* m_owner;
-    QTimer m_timer;
     Action m_current = Action::Play;
+    test::EachModal m_modals{[this](QWidget* w) { meet(w); }};
 };
 
 void walk(PlayDialog& dialog, int from, int to)
