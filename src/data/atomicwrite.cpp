@@ -80,8 +80,11 @@ int syncFolder(const QString& folder)
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno;
-    const int error = ::fsync(fd) != 0 ? errno : 0;
+    int error = ::fsync(fd) != 0 ? errno : 0;
     ::close(fd);
+    // Some file systems cannot sync a folder at all; their renames are as durable as they get.
+    if (error == EINVAL)
+        error = 0;
     return error;
 }
 

@@ -39,6 +39,12 @@ FileError cannotDelete(const QString& path, int error)
                      QStringLiteral("it cannot be deleted (%1)").arg(systemErrorText(error)));
 }
 
+void syncOrThrow(const QString& folder)
+{
+    if (const int error = syncFolder(folder))
+        throw cannotWrite(folder, error);
+}
+
 // An entry of any kind, a link that points nowhere included.
 bool entryExists(const QString& path)
 {
@@ -140,15 +146,15 @@ void moveAndFinish(const QString& program, const QString& staging, const QString
         reached(observer, WorldStep::EntryMoved);
     }
     // The moves last before the record that would repeat them goes.
-    syncFolder(program);
-    syncFolder(staging);
+    syncOrThrow(program);
+    syncOrThrow(staging);
     const QString record = staging + u'/' + kRecordName;
     if (::unlink(QFile::encodeName(record).constData()) != 0 && errno != ENOENT)
         throw cannotDelete(record, errno);
     reached(observer, WorldStep::RecordRemoved);
     // Whatever stays in it is ours: an entry that the user's own took the place of.
     removeEntry(staging);
-    syncFolder(program);
+    syncOrThrow(program);
     reached(observer, WorldStep::StagingRemoved);
 }
 
@@ -163,7 +169,7 @@ void completeEarlierWrite(const QString& program, const WorldObserver& observer)
         isRealFolder(staging) ? readRecord(staging + u'/' + kRecordName) : QStringList();
     if (entries.isEmpty()) {
         removeEntry(staging);
-        syncFolder(program);
+        syncOrThrow(program);
         return;
     }
     moveAndFinish(program, staging, entries, observer);
@@ -245,7 +251,7 @@ int stage(const QDir& world, const QStringList& entries, const QString& staging,
     // A folder's name lasts once its parent is synced: deepest first, the program folder last.
     folders.sort();
     for (qsizetype i = folders.size() - 1; i >= 0; --i)
-        syncFolder(folders[i]);
+        syncOrThrow(folders[i]);
     return static_cast<int>(files.size());
 }
 
@@ -281,7 +287,7 @@ int write(const QString& worldFolder, const QString& programFolder, const WorldO
     int written = 0;
     try {
         written = stage(world, entries, staging, observer);
-        syncFolder(program);
+        syncOrThrow(program);
         reached(observer, WorldStep::StagingSynced);
         const QString record = staging + u'/' + kRecordName;
         if (const int error = writeWholeFile(record, recordBytes(entries)))
