@@ -111,6 +111,7 @@ def write_path_seeds():
     yield "bookkeeping", "trn-shoot-out", bytes([1 + 7 * 3]) + encode(cup)
     yield "bookkeeping", "trn-toss", bytes([1 + 7 * 4]) + encode(cup)
     yield "bookkeeping", "rec-draw", bytes([2 + 7 * 1]) + encode(standings)
+    yield "bookkeeping", "leg-away-win", bytes([7 * 2]) + encode(league)
     yield "bookkeeping", "sco-at-limit", bytes([3]) + encode(["Ann", "Lions", "32767"])
 
     # The editors: bit 0 team (0) or stadiums (1), bits 1-2 and 3-4 the edits, 5-7 the row.
