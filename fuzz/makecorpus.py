@@ -98,9 +98,20 @@ def write_path_seeds():
              ("cup-sco", ["Ann", "Bears", "1"]), ("cup-lrs", results)]
     for index, (name, lines) in enumerate(files):
         yield "bookkeeping", name, bytes([index]) + encode(lines)
+    # Eight teams with a match decided in every round but the one stored, one of them by a toss:
+    # the winners the bracket check follows.
+    cup8 = ["7", "Cup", "8", "Bears", "Lions", "Tigers", "Wolves", "Hawks", "Owls", "Foxes",
+            "Stags",
+            "NP", "Lions", "Tigers", "Winner 1", "P", "Bears", "Wolves", "Bears",
+            "P", "Hawks", "Owls", "Owls (By Toss)", "P", "Foxes", "Stags", "Foxes",
+            "NP", "Winner 1", "Bears", "Winner 5", "P", "Owls", "Foxes", "Foxes",
+            "NP", "Winner 5", "Foxes", "Winner 7"]
+    yield "bookkeeping", "trn-eight-teams", bytes([1]) + encode(cup8)
+    yield "bookkeeping", "trn-eight-teams-away-win", bytes([1 + 7 * 2]) + encode(cup8)
     yield "bookkeeping", "trn-shoot-out", bytes([1 + 7 * 3]) + encode(cup)
     yield "bookkeeping", "trn-toss", bytes([1 + 7 * 4]) + encode(cup)
     yield "bookkeeping", "rec-draw", bytes([2 + 7 * 1]) + encode(standings)
+    yield "bookkeeping", "leg-away-win", bytes([7 * 2]) + encode(league)
     yield "bookkeeping", "sco-at-limit", bytes([3]) + encode(["Ann", "Lions", "32767"])
 
     # The editors: bit 0 team (0) or stadiums (1), bits 1-2 and 3-4 the edits, 5-7 the row.
