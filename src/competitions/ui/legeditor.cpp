@@ -42,13 +42,18 @@ QLabel* boldLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QPushButton* arrowButton(QStyle::StandardPixmap arrow, const QString& name, QWidget* parent)
+QPushButton* iconButton(const QIcon& icon, const QString& name, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
-    button->setIcon(parent->style()->standardIcon(arrow));
+    button->setIcon(icon);
     button->setAccessibleName(name);
     button->setToolTip(name);
     return button;
+}
+
+QPushButton* arrowButton(QStyle::StandardPixmap arrow, const QString& name, QWidget* parent)
+{
+    return iconButton(parent->style()->standardIcon(arrow), name, parent);
 }
 
 // A minus or a plus sign in the button's text colour, drawn at whatever size and scale the
@@ -90,11 +95,7 @@ private:
 
 QPushButton* signButton(SignIcon::Sign sign, const QString& name, QWidget* parent)
 {
-    auto* button = new QPushButton(parent);
-    button->setIcon(QIcon(new SignIcon(sign)));
-    button->setAccessibleName(name);
-    button->setToolTip(name);
-    return button;
+    return iconButton(QIcon(new SignIcon(sign)), name, parent);
 }
 
 // Wide enough for a team name of the longest length the team editor takes, all in the widest
