@@ -10,4 +10,7 @@ inline constexpr double kSkillMax = 100;
 inline constexpr double kCapacityMin = 0;
 inline constexpr double kCapacityMax = 1000000;
 
+// The longest team name the team editor takes; a list of teams is wide enough for it.
+inline constexpr int kTeamNameLength = 16;
+
 } // namespace tarnwick

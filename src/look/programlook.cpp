@@ -1,14 +1,14 @@
 #include "look/programlook.h"
 
+#include "look/programstyle.h"
+
 #include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
 
 namespace tarnwick {
 
 namespace {
 
-// Darker than 4.5:1 needs: the style lays a faint light mark over the focused row.
+// White text and the focus frame read on it at 6.6:1.
 const QColor kSelectionColour(0x1f, 0x5f, 0x9e);
 
 } // namespace
@@ -25,7 +25,7 @@ QPalette programPalette(QPalette base)
 
 void applyProgramLook()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setPalette(programPalette(QApplication::palette()));
 }
 

@@ -15,11 +15,13 @@
 #include "fakes/keys.h"
 #include "friendly/ui/selection.h"
 #include "friendly/ui/settings.h"
+#include "look/titlewidth.h"
 #include "match/ui/matchwindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,8 +32,10 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -356,6 +360,186 @@ TEST(EveryWindow, EveryTextReadsAtFourAndAHalfToOne)
         }
     });
     EXPECT_GT(texts, 300);
+}
+
+// The title bar shows each window's title whole.
+TEST(EveryWindow, EveryWindowIsWideEnoughForItsTitle)
+{
+    ProgramWorld world;
+    visitEveryWindow(world, [](const QString& name, QWidget& window) {
+        EXPECT_GE(window.width(), titleBarWidth(window))
+            << name.toStdString() << ": " << window.windowTitle().toStdString();
+    });
+}
+
+// A pixel of the window as renderedLarge draws it, at a point in the window's own units: the
+// middle one of the block that stands for it.
+QColor pixelAt(const QImage& image, const QPoint& at)
+{
+    return QColor(image.pixel(at * test::kRenderScale + QPoint(1, 1)));
+}
+
+// A border a user must find (of a text box, a combo box, a bracket slot, the possession cell of
+// the side with the ball) stands out at 3:1 from what lies outside it and inside it, measured on
+// the middle of its left edge.
+void expectLeftEdgeStandsOut(const QImage& shown, QWidget& window, QWidget* w, int edgeWidth,
+                             const std::string& what)
+{
+    const QPoint middle = w->mapTo(&window, QPoint(0, w->height() / 2));
+    const QColor edge = pixelAt(shown, middle);
+    const QColor outside = pixelAt(shown, middle - QPoint(1, 0));
+    const QColor inside = pixelAt(shown, middle + QPoint(edgeWidth + 1, 0));
+    EXPECT_GE(test::contrastRatio(edge, outside), 3.0)
+        << what << ": " << edge.name().toStdString() << " beside " << outside.name().toStdString();
+    EXPECT_GE(test::contrastRatio(edge, inside), 3.0)
+        << what << ": " << edge.name().toStdString() << " around " << inside.name().toStdString();
+}
+
+TEST(EveryWindow, EveryBoxBorderStandsOutAtThreeToOne)
+{
+    ProgramWorld world;
+    int boxes = 0;
+    visitEveryWindow(world, [&boxes](const QString& name, QWidget& window) {
+        const QImage shown = test::renderedLarge(window);
+        QList<QWidget*> fields;
+        for (QLineEdit* e : window.findChildren<QLineEdit*>())
+            if (!qobject_cast<QComboBox*>(e->parentWidget()))
+                fields << e;
+        for (QComboBox* c : window.findChildren<QComboBox*>())
+            fields << c;
+        for (QWidget* field : fields) {
+            if (!field->isVisibleTo(&window) || !field->isEnabled() || field->hasFocus())
+                continue;
+            ++boxes;
+            expectLeftEdgeStandsOut(shown, window, field, 1,
+                                    name.toStdString() + ", a " + field->metaObject()->className());
+        }
+    });
+    EXPECT_GT(boxes, 20);
+}
+
+// A pixel that a change of state drew anew: what it shows, and what it showed before.
+struct Change {
+    QColor shown, under;
+};
+
+// The left edge of a frame drawn in an area (in the window's units) of renderedLarge images with
+// and without it: the strongest of the first pixels that changed, from the left, on the area's
+// middle row.
+std::optional<Change> leftEdgeChange(const QImage& with, const QImage& without, const QRect& area)
+{
+    const int y = (area.top() + area.height() / 2) * test::kRenderScale;
+    std::optional<Change> strongest;
+    int seen = 0;
+    for (int x = area.left() * test::kRenderScale;
+         x < (area.right() + 1) * test::kRenderScale && seen < test::kRenderScale; ++x) {
+        const QColor shown(with.pixel(x, y));
+        const QColor under(without.pixel(x, y));
+        if (shown == under)
+            continue;
+        ++seen;
+        if (!strongest || test::contrastRatio(shown, under) >
+                              test::contrastRatio(strongest->shown, strongest->under))
+            strongest = Change{shown, under};
+    }
+    return strongest;
+}
+
+// The keyboard focus frame stands out at 3:1 from what it is drawn on: around the caption of a
+// check box or radio button, and on the current entry of a list or cell of a table. It is found
+// as what changes when the control loses the focus.
+TEST(EveryWindow, EveryFocusFrameStandsOutAtThreeToOne)
+{
+    ProgramWorld world;
+    int frames = 0;
+    visitEveryWindow(world, [&frames](const QString& name, QWidget& window) {
+        struct Focused {
+            QWidget* widget;
+            QWidget* drawnOn;
+            QRect area; // in drawnOn's units
+        };
+        QList<Focused> focused;
+        for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+            if (!qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b))
+                continue;
+            // The caption, right of the indicator, whose edge also changes with the focus.
+            const int indicator =
+                b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
+                b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) / 2;
+            focused << Focused{b, b, b->rect().adjusted(indicator, 0, 0, 0)};
+        }
+        for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+            if (qobject_cast<QComboBox*>(view->parentWidget()) ||
+                qobject_cast<QHeaderView*>(view) || view->model()->rowCount() == 0)
+                continue;
+            const QModelIndex first = view->model()->index(0, 0, view->rootIndex());
+            view->setCurrentIndex(first);
+            focused << Focused{view, view->viewport(), view->visualRect(first)};
+        }
+        for (const Focused& f : focused) {
+            if (!f.widget->isVisibleTo(&window) || !f.widget->isEnabled())
+                continue;
+            SCOPED_TRACE(f.widget->metaObject()->className());
+            ASSERT_TRUE(test::focusOn(f.widget)) << name.toStdString();
+            // As tabbing to the control does.
+            window.setAttribute(Qt::WA_KeyboardFocusChange);
+            const QRect area(f.drawnOn->mapTo(&window, f.area.topLeft()), f.area.size());
+            const QImage withFocus = test::renderedLarge(window);
+            f.widget->clearFocus();
+            const QImage without = test::renderedLarge(window);
+            const std::optional<Change> frame = leftEdgeChange(withFocus, without, area);
+            ASSERT_TRUE(frame.has_value()) << name.toStdString();
+            ++frames;
+            EXPECT_GE(test::contrastRatio(frame->shown, frame->under), 3.0)
+                << name.toStdString() << ": " << frame->shown.name().toStdString() << " on "
+                << frame->under.name().toStdString();
+        }
+    });
+    EXPECT_GT(frames, 10);
+}
+
+// Each slot of the bracket has a border that shows where it ends, on the slot's tint and on the
+// champion's gold alike.
+TEST(EveryWindow, BracketSlotBordersStandOutAtThreeToOne)
+{
+    ProgramWorld world;
+    KnockCharts w(world.services, world.cup);
+    w.show();
+    QApplication::processEvents();
+    const QImage shown = test::renderedLarge(w);
+    int shownSlots = 0;
+    for (int i = 0; i < kBracketSlots; ++i)
+        if (QLabel* slot = w.team(i); slot && slot->isVisible()) {
+            ++shownSlots;
+            expectLeftEdgeStandsOut(shown, w, slot, 1, slot->text().toStdString());
+        }
+    EXPECT_GT(shownSlots, 2);
+}
+
+// The side with the ball is told without its green: its cell's frame stands out from the box,
+// from the green and from the frame of the other side's cell.
+TEST(EveryWindow, PossessionIsToldWithoutHue)
+{
+    ProgramWorld world;
+    MatchSetup setup{sheet("Reds"), sheet("Blues"), {}, CompetitionMode::Friendly, 0, {}};
+    MatchWindow w(world.services, setup, world.books);
+    w.show();
+    for (const int ball : {0, 1}) {
+        SCOPED_TRACE(ball);
+        MatchState& s = w.engine().state();
+        s.side[0].inPossession = ball == 0;
+        s.side[1].inPossession = ball == 1;
+        w.refresh();
+        QApplication::processEvents();
+        const QImage shown = test::renderedLarge(w);
+        QLabel* withBall = w.possessionCells[static_cast<std::size_t>(ball)];
+        QLabel* without = w.possessionCells[static_cast<std::size_t>(1 - ball)];
+        expectLeftEdgeStandsOut(shown, w, withBall, withBall->frameWidth(), "with the ball");
+        const QPoint edge(0, withBall->height() / 2);
+        EXPECT_GE(test::contrastRatio(pixelAt(shown, withBall->mapTo(&w, edge)),
+                                      pixelAt(shown, without->mapTo(&w, edge))),
+                  3.0);
+    }
 }
 
 } // namespace

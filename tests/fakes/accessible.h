@@ -1,5 +1,7 @@
 #pragma once
 
+#include "look/contrast.h"
+
 #include <QAccessible>
 #include <QColor>
 #include <QImage>
@@ -9,7 +11,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace tarnwick::test {
@@ -33,20 +34,7 @@ inline QString spokenLabel(QWidget* widget)
     return {};
 }
 
-// The contrast ratio of two colours, 1 to 21, as accessibility guidelines measure it.
-inline double contrastRatio(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using tarnwick::contrastRatio;
 
 // The window as it draws itself (or only the area given, in its own units), three times as
 // large: every stroke of a glyph then has pixels of its own full colour, not only the blend of

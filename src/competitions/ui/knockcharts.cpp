@@ -137,11 +137,12 @@ protected:
 private:
     static QString slotStyle(const QString& text, bool champion)
     {
-        // A match not yet decided reads quieter than a team; the champion's slot stands out.
+        // A match not yet decided reads quieter than a team; the champion's slot stands out. The
+        // border stands out at 3:1 from the slot and from the ground around it.
         const bool waiting = placeholderMatch(text).has_value();
         const QString fill = champion ? QStringLiteral("#f3dc8c") : QStringLiteral("#dfe8f4");
         const QString ink = waiting ? QStringLiteral("#4f5a68") : QStringLiteral("#14243a");
-        return QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid #7d93b2; "
+        return QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid #5a6f8e; "
                               "border-radius: 3px; %3}")
             .arg(fill, ink, waiting ? QStringLiteral("font-style: italic; ") : QString());
     }

@@ -1,15 +1,19 @@
 #include "competitions/ui/legeditor.h"
 
+#include "data/datalimits.h"
 #include "look/enterkey.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -38,13 +42,74 @@ QLabel* boldLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QPushButton* arrowButton(QStyle::StandardPixmap arrow, const QString& name, QWidget* parent)
+QPushButton* iconButton(const QIcon& icon, const QString& name, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
-    button->setIcon(parent->style()->standardIcon(arrow));
+    button->setIcon(icon);
     button->setAccessibleName(name);
     button->setToolTip(name);
     return button;
+}
+
+QPushButton* arrowButton(QStyle::StandardPixmap arrow, const QString& name, QWidget* parent)
+{
+    return iconButton(parent->style()->standardIcon(arrow), name, parent);
+}
+
+// A minus or a plus sign in the button's text colour, drawn at whatever size and scale the
+// button asks for: fewer or more teams, told apart from the move arrows above them.
+class SignIcon : public QIconEngine {
+public:
+    enum Sign { Minus, Plus };
+    explicit SignIcon(Sign sign) : m_sign(sign) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QColor ink = QApplication::palette().color(
+            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
+        const QRectF sign = QRectF(rect).adjusted(rect.width() * 0.12, rect.height() * 0.12,
+                                                  -rect.width() * 0.12, -rect.height() * 0.12);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(
+            QPen(ink, std::min(rect.width(), rect.height()) * 0.18, Qt::SolidLine, Qt::RoundCap));
+        const QPointF centre = sign.center();
+        painter->drawLine(QPointF(sign.left(), centre.y()), QPointF(sign.right(), centre.y()));
+        if (m_sign == Plus)
+            painter->drawLine(QPointF(centre.x(), sign.top()), QPointF(centre.x(), sign.bottom()));
+        painter->restore();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+    QIconEngine* clone() const override { return new SignIcon(m_sign); }
+
+private:
+    Sign m_sign;
+};
+
+QPushButton* signButton(SignIcon::Sign sign, const QString& name, QWidget* parent)
+{
+    return iconButton(QIcon(new SignIcon(sign)), name, parent);
+}
+
+// Wide enough for a team name of the longest length the team editor takes, all in the widest
+// capital, beside the vertical scroll bar a long list shows: no name is cut and no horizontal
+// scroll bar appears.
+int teamListWidth(const QListWidget* list)
+{
+    const QStyle* style = list->style();
+    const int text = list->fontMetrics().horizontalAdvance(QString(kTeamNameLength, u'W'));
+    // The item delegate pads its text by the focus frame's margin and one pixel on each side.
+    const int itemPadding =
+        2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    return text + itemPadding + style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) +
+           2 * list->frameWidth();
 }
 
 QStringList listTexts(const QListWidget* list)
@@ -119,7 +184,6 @@ QFrame* LegEditor::buildPanel(int i)
 {
     const bool league = i == 0;
     auto* frame = new QFrame(this);
-    const int listWidth = fontMetrics().horizontalAdvance(QStringLiteral("Harrowgate Athletic"));
     const int listHeight = fontMetrics().lineSpacing() * 10;
 
     auto* details = boldLabel(league ? tr("League Details") : tr("Tournie Details"), frame);
@@ -133,7 +197,7 @@ QFrame* LegEditor::buildPanel(int i)
     poolCaption->setBuddy(poolLists[i]);
     for (QListWidget* list : {poolLists[i], championshipTeamLists[i]}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setMinimumSize(listWidth, listHeight);
+        list->setMinimumSize(teamListWidth(list), listHeight);
     }
     intoChampionshipButtons[i] =
         arrowButton(QStyle::SP_ArrowRight, tr("Move team into the championship"), frame);
@@ -185,13 +249,12 @@ QFrame* LegEditor::buildPanel(int i)
         form->addRow(QString(), addFixtureButton);
     } else {
         m_sizeCaption = new QLabel(tr("Total number of teams:"), frame);
-        halveSizeButton = arrowButton(QStyle::SP_ArrowLeft, tr("Halve the number of teams"), frame);
+        halveSizeButton = signButton(SignIcon::Minus, tr("Halve the number of teams"), frame);
         knockOutSizeCounter = boldLabel(QStringLiteral("2"), frame);
         knockOutSizeCounter->setAlignment(Qt::AlignCenter);
         knockOutSizeCounter->setMinimumWidth(
             fontMetrics().horizontalAdvance(QStringLiteral("000")));
-        doubleSizeButton =
-            arrowButton(QStyle::SP_ArrowRight, tr("Double the number of teams"), frame);
+        doubleSizeButton = signButton(SignIcon::Plus, tr("Double the number of teams"), frame);
         auto* size = new QHBoxLayout;
         size->addWidget(halveSizeButton);
         size->addWidget(knockOutSizeCounter);

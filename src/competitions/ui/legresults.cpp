@@ -4,6 +4,7 @@
 #include "competitions/logic/resultspage.h"
 #include "competitions/ui/viewheading.h"
 #include "look/enterkey.h"
+#include "look/titlewidth.h"
 #include "match/engine/reportpage.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
@@ -20,6 +21,8 @@ LegResults::LegResults(Services& services, const CompetitionState& competition, 
     : QDialog(parent), m_services(services), m_competition(competition)
 {
     setWindowTitle(tr("Tarnwick League/Tournament Results"));
+    // The list alone would leave the long title cut.
+    setMinimumWidth(titleBarWidth(*this));
     pressOnlyFocusedButtonOnEnter(this);
     headingLabel = viewHeading(tr("Tarnwick League Results"), this);
     resultList = new QListWidget(this);

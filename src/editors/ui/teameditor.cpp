@@ -1,5 +1,6 @@
 #include "editors/ui/teameditor.h"
 
+#include "data/datalimits.h"
 #include "editors/ui/editorwidgets.h"
 #include "look/enterkey.h"
 #include "look/positioncolours.h"
@@ -108,7 +109,7 @@ QWidget* TeamEditor::buildTeamGroup(bool remove)
     } else {
         title = addTeamHeading = heading(tr("Add Team"), box);
         newTeamNameEdit = new QLineEdit(frame);
-        newTeamNameEdit->setMaxLength(16);
+        newTeamNameEdit->setMaxLength(kTeamNameLength);
         newTeamSkillEdit = new QLineEdit(frame);
         newTeamSkillEdit->setMaxLength(2);
         newTeamSkillEdit->setMaximumWidth(

@@ -248,6 +248,7 @@ QWidget* MatchWindow::buildStatistics()
         scaleFont(cell, 1.15, true);
         cell->setAlignment(Qt::AlignCenter);
         cell->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        cell->setLineWidth(2);
         cell->setMinimumWidth(cell->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 16);
         possessionCells[static_cast<std::size_t>(i)] = cell;
         grid->addWidget(cell, r, i == 0 ? 0 : 2);
@@ -488,7 +489,12 @@ void MatchWindow::refresh()
         const MatchSide& side = s.side[i];
         possessionCells[i]->setText(QStringLiteral("%1%").arg(side.shareShown));
         setBack(possessionCells[i], side.inPossession ? kGreen : palette().color(QPalette::Button));
-        // The green cell says by colour alone who has the ball.
+        // A dark frame tells the side with the ball without its hue; its width stays that of the
+        // other side's sunken frame, so the figures keep their place.
+        const QFrame::Shadow frame = side.inPossession ? QFrame::Plain : QFrame::Sunken;
+        if (possessionCells[i]->frameShadow() != frame)
+            possessionCells[i]->setFrameShadow(frame);
+        // A screen reader hears in words what the cell shows.
         setSpokenName(possessionCells[i],
                       tr("Possession, %1: %2").arg(side.name, possessionCells[i]->text()) +
                           (side.inPossession ? tr(", has the ball") : QString()));

@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTreeView>
 
 namespace tarnwick {
 
@@ -55,7 +59,22 @@ QString QtDialogs::saveFileName(const QString& title, const QString& proposedNam
     // holds one proposes only the folder.
     const QString folder = QDir::currentPath();
     const QString proposal = nameToPath(folder, proposedName).value_or(folder);
-    return QFileDialog::getSaveFileName(parent, title, proposal, qtFilterFrom(filter));
+    QFileDialog dialog(parent, title, proposal, qtFilterFrom(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Qt's own size cuts the size and date columns of the file list.
+    const QFontMetrics metrics(dialog.font());
+    QSize size(metrics.averageCharWidth() * 120, metrics.lineSpacing() * 28);
+    if (const QScreen* screen = dialog.screen())
+        size = size.boundedTo(screen->availableSize());
+    dialog.resize(size);
+    // Each column of the file list as wide as what it shows; on a small screen the list scrolls
+    // rather than cut one.
+    if (auto* files = dialog.findChild<QTreeView*>())
+        files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 } // namespace tarnwick

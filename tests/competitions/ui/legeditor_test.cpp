@@ -1,7 +1,9 @@
 #include "app/opening.h"
 #include "competitions/ui/legeditor.h"
+#include "data/datalimits.h"
 #include "data/teamfile.h"
 #include "data/unicodetextfile.h"
+#include "fakes/accessible.h"
 #include "fakes/fakes.h"
 #include "fakes/keys.h"
 #include "fakes/modal.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -175,6 +178,60 @@ TEST(LegEditor, BuildsAKnockOutOfFour)
     // The league panel was left alone.
     EXPECT_EQ(w.championshipTeamLists[0]->count(), 0);
     EXPECT_EQ(w.savedChampionshipBoxes[0]->count(), 0);
+}
+
+// A list long enough to scroll still shows the longest name the team editor takes whole, in
+// both panels' pool and championship lists, without a horizontal scroll bar.
+TEST(LegEditor, TeamListsShowTheLongestTeamNameWhole)
+{
+    const QString longest(kTeamNameLength, u'W');
+    QStringList teams{longest};
+    for (int i = 0; i < 13; ++i)
+        teams << QStringLiteral("Team %1").arg(i);
+    EditorWorld world(teams);
+    LegEditor w(world.services);
+    w.show();
+    for (int i : {0, 1}) {
+        choose(w.championshipTypeBox, w.championshipTypeBox->itemText(i));
+        QApplication::processEvents();
+        pickTeams(w, i, teams.mid(0, 1) + teams.mid(8));
+        for (QListWidget* list : {w.poolLists[i], w.championshipTeamLists[i]}) {
+            SCOPED_TRACE(list->accessibleName().toStdString());
+            const QList<QListWidgetItem*> found = list->findItems(longest, Qt::MatchExactly);
+            if (found.isEmpty())
+                list->addItem(longest);
+            while (list->count() < 40)
+                list->addItem(QStringLiteral("Filler"));
+            QApplication::processEvents();
+            EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+            EXPECT_LE(list->sizeHintForColumn(0), list->viewport()->width());
+        }
+    }
+}
+
+// The size buttons are drawn apart from the move arrows, as a minus and a plus, and say what
+// they do.
+TEST(LegEditor, SizeButtonsLookAndReadAsFewerAndMoreTeams)
+{
+    EditorWorld world({"A"});
+    LegEditor w(world.services);
+    const auto picture = [](const QPushButton* b) { return b->icon().pixmap(16, 16).toImage(); };
+    const QImage halve = picture(w.halveSizeButton);
+    const QImage twice = picture(w.doubleSizeButton);
+    for (const QImage& image : {halve, twice}) {
+        EXPECT_NE(image, picture(w.intoChampionshipButtons[1]));
+        EXPECT_NE(image, picture(w.backToPoolButtons[1]));
+    }
+    EXPECT_NE(halve, twice);
+    // A minus is one stroke across the middle, a plus adds one down it.
+    const auto inked = [](const QImage& image, int x, int y) {
+        return qAlpha(image.pixel(x, y)) > 128;
+    };
+    EXPECT_TRUE(inked(halve, 8, 8) && inked(halve, 4, 8) && !inked(halve, 8, 4));
+    EXPECT_TRUE(inked(twice, 8, 8) && inked(twice, 4, 8) && inked(twice, 8, 4));
+    EXPECT_EQ(test::spokenName(w.halveSizeButton), "Halve the number of teams");
+    EXPECT_EQ(test::spokenName(w.doubleSizeButton), "Double the number of teams");
 }
 
 TEST(LegEditor, EscapeLeavesAndTabFollowsTheColumns)

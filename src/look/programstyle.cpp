@@ -1,0 +1,90 @@
+#include "look/programstyle.h"
+
+#include "look/contrast.h"
+
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace tarnwick {
+
+namespace {
+
+// 3.4:1 on the window grey, 3.9:1 on a white box.
+const QColor kFieldBorder(0x80, 0x80, 0x80);
+
+// Drawn over Fusion's own outline, on the same rounded rectangle, so that only its colour
+// changes.
+void drawFieldBorder(QPainter* painter, const QRect& rect)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->translate(0.5, 0.5);
+    painter->setPen(kFieldBorder);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(rect.adjusted(0, 0, -1, -1), 2, 2);
+    painter->restore();
+}
+
+// The selection colour on a light ground, its text colour on the selection itself.
+QColor focusFrameColour(const QStyleOption& option)
+{
+    const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(&option);
+    const QColor under = focus && focus->backgroundColor.isValid()
+                             ? focus->backgroundColor
+                             : option.palette.color(QPalette::Window);
+    const QColor highlight = option.palette.color(QPalette::Highlight);
+    const QColor highlightedText = option.palette.color(QPalette::HighlightedText);
+    return contrastRatio(highlight, under) >= contrastRatio(highlightedText, under)
+               ? highlight
+               : highlightedText;
+}
+
+} // namespace
+
+ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const
+{
+    switch (element) {
+    case PE_FrameFocusRect:
+        // As in Fusion, only a focus that the keyboard moved shows a frame.
+        if (!(option->state & State_KeyboardFocusChange))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->translate(0.5, 0.5);
+        painter->setPen(focusFrameColour(*option));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(option->rect.adjusted(0, 0, -1, -1), 1, 1);
+        painter->restore();
+        return;
+    case PE_FrameLineEdit:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // A focused box keeps Fusion's dark highlight; a disabled one need not stand out.
+        if ((option->state & State_Enabled) && !(option->state & State_HasFocus))
+            drawFieldBorder(painter, option->rect);
+        return;
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control != CC_ComboBox)
+        return;
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    // An editable box has its border from the line-edit frame above.
+    if (!combo || combo->editable || !combo->frame || !(option->state & State_Enabled))
+        return;
+    const bool keyboardFocus =
+        (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+    if (!keyboardFocus)
+        drawFieldBorder(painter, option->rect);
+}
+
+} // namespace tarnwick
