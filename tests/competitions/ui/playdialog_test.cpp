@@ -1,3 +1,6 @@
+// The pixmap cache's size is only declared for tests.
+#define Q_TEST_QPIXMAPCACHE
+
 #include "app/opening.h"
 #include "competitions/data/competitionfiles.h"
 #include "competitions/ui/knocksettings.h"
@@ -18,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -116,6 +120,7 @@ public:
     }
 
     std::map<int, Action> actions; // by match number; Play when not named
+    bool paint = false;            // draw each window filled in, as it is seen
     QStringList seen;              // "Lions v Tigers (1)"
     int wrongOwner = 0;
 
@@ -139,10 +144,14 @@ private:
                 return;
             }
             selection->readSquads();
+            if (paint)
+                selection->repaint();
             QTimer::singleShot(0, selection, &Selection::onContinue);
         } else if (auto* match = qobject_cast<MatchWindow*>(w)) {
             if (m_current == Action::Play)
                 match->onInstantResults();
+            if (paint)
+                match->repaint();
             QTimer::singleShot(0, match, &MatchWindow::onExit);
         }
     }
@@ -316,6 +325,45 @@ TEST(PlayDialog, WalksOnPastPlayedAndUnfinishedFixtures)
         EXPECT_EQ(after, c.after);
         EXPECT_EQ(windowsLeft(), 0);
     }
+}
+
+// Fusion caches what it draws under the palette's key: windows that came with palettes of their own
+// filled the pixmap cache a little more with every fixture, and what it keeps beside its pixmaps
+// with them.
+TEST(PlayDialog, ALongWalkLeavesNoMoreBehindThanAShortOne)
+{
+    PlayWorld world(CompetitionMode::League);
+    // Seven teams, so that none of the 40 fixtures repeats a pairing.
+    const QStringList teams = kTeams + QStringList{"Eagles", "Foxes", "Hawks"};
+    for (const QString& team : teams.mid(kTeams.size()))
+        QFile::copy(*teamFilePath(world.dir.path(), "Bears"),
+                    *teamFilePath(world.dir.path(), team));
+    LeagueFile league{"Premier", teams, {}};
+    for (const QString& home : teams)
+        for (const QString& away : teams)
+            if (home != away && league.fixtures.size() < 40)
+                league.fixtures.append({"NP", home, away, ""});
+    league.write(world.leagues("Premier.leg"));
+    LegSettings dialog(world.services, world.competition, &world.owner);
+    Player player(&world.owner);
+    player.paint = true;
+    // Far above the default limit, so that growth shows instead of pushing older pixmaps out.
+    const int limit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(256 * 1024);
+    QPixmapCache::clear();
+
+    walk(dialog, 1, 10);
+    const int cacheAfterShortWalk = QPixmapCache::totalUsed();
+    const qsizetype widgetsAfterShortWalk = QApplication::allWidgets().size();
+    walk(dialog, 11, 40);
+    const int cacheAfterLongWalk = QPixmapCache::totalUsed();
+    const qsizetype widgetsAfterLongWalk = QApplication::allWidgets().size();
+    QPixmapCache::setCacheLimit(limit);
+
+    ASSERT_EQ(player.seen.size(), 40);
+    EXPECT_EQ(shown(world.dialogs), QStringList{});
+    EXPECT_EQ(widgetsAfterLongWalk, widgetsAfterShortWalk);
+    EXPECT_LE(cacheAfterLongWalk, cacheAfterShortWalk) << "MiB in the pixmap cache";
 }
 
 // A result that cannot be stored stores nothing of itself, gives one message naming the file and
