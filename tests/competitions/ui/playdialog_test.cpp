@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -120,7 +121,7 @@ public:
     }
 
     std::map<int, Action> actions; // by match number; Play when not named
-    bool paint = false;            // draw each window filled in, as it is seen
+    bool paint = false;            // draw each window filled in, and its icon, as it is seen
     QStringList seen;              // "Lions v Tigers (1)"
     int wrongOwner = 0;
 
@@ -145,15 +146,23 @@ private:
             }
             selection->readSquads();
             if (paint)
-                selection->repaint();
+                draw(selection);
             QTimer::singleShot(0, selection, &Selection::onContinue);
         } else if (auto* match = qobject_cast<MatchWindow*>(w)) {
             if (m_current == Action::Play)
                 match->onInstantResults();
             if (paint)
-                match->repaint();
+                draw(match);
             QTimer::singleShot(0, match, &MatchWindow::onExit);
         }
+    }
+
+    // The offscreen platform shows no icons; a window system asks for these sizes of each window's.
+    static void draw(QWidget* window)
+    {
+        window->repaint();
+        for (const int size : {16, 32, 64, 128})
+            window->windowIcon().pixmap(size);
     }
 
     QWidget* m_owner;
@@ -327,9 +336,9 @@ TEST(PlayDialog, WalksOnPastPlayedAndUnfinishedFixtures)
     }
 }
 
-// Fusion caches what it draws under the palette's key: windows that came with palettes of their own
-// filled the pixmap cache a little more with every fixture, and what it keeps beside its pixmaps
-// with them.
+// Fusion caches what it draws under the palette's key, and an icon its pixmaps under the icon's:
+// windows that came with palettes or icons of their own filled the pixmap cache a little more with
+// every fixture, and what it keeps beside its pixmaps with them.
 TEST(PlayDialog, ALongWalkLeavesNoMoreBehindThanAShortOne)
 {
     PlayWorld world(CompetitionMode::League);
@@ -347,6 +356,8 @@ TEST(PlayDialog, ALongWalkLeavesNoMoreBehindThanAShortOne)
     LegSettings dialog(world.services, world.competition, &world.owner);
     Player player(&world.owner);
     player.paint = true;
+    const QIcon icon = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg"))); // as the program starts
     // Far above the default limit, so that growth shows instead of pushing older pixmaps out.
     const int limit = QPixmapCache::cacheLimit();
     QPixmapCache::setCacheLimit(256 * 1024);
@@ -359,6 +370,7 @@ TEST(PlayDialog, ALongWalkLeavesNoMoreBehindThanAShortOne)
     const int cacheAfterLongWalk = QPixmapCache::totalUsed();
     const qsizetype widgetsAfterLongWalk = QApplication::allWidgets().size();
     QPixmapCache::setCacheLimit(limit);
+    QApplication::setWindowIcon(icon);
 
     ASSERT_EQ(player.seen.size(), 40);
     EXPECT_EQ(shown(world.dialogs), QStringList{});
