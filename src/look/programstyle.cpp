@@ -10,6 +10,9 @@ namespace tarnwick {
 
 namespace {
 
+// White text and the focus frame read on it at 6.6:1.
+const QColor kSelectionColour(0x1f, 0x5f, 0x9e);
+
 // 3.4:1 on the window grey, 3.9:1 on a white box.
 const QColor kFieldBorder(0x80, 0x80, 0x80);
 
@@ -43,6 +46,20 @@ QColor focusFrameColour(const QStyleOption& option)
 } // namespace
 
 ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+// The selection colours go in where the style finishes the application's base palette, not
+// through QApplication::setPalette: with a palette set on the application every widget's palette
+// gets a cache key of its own, and Fusion keys the pixmaps it caches on it, so the combo boxes of
+// each new window added pixmaps and keys that were never drawn again.
+void ProgramStyle::polish(QPalette& palette)
+{
+    QProxyStyle::polish(palette);
+    // A window that is not active keeps its selection readable too.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, kSelectionColour);
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+}
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const

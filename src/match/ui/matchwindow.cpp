@@ -101,7 +101,6 @@ MatchWindow::MatchWindow(Services& services, const MatchSetup& setup, MatchBookk
       m_engine(services.random, services.sound, services.clock, bookkeeping)
 {
     setWindowTitle(tr("Tarnwick Match"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
     // Enter in the lists must not start a period or leave the match.
     pressOnlyFocusedButtonOnEnter(this);
 

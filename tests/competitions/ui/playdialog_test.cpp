@@ -1,3 +1,6 @@
+// The pixmap cache's size is only declared for tests.
+#define Q_TEST_QPIXMAPCACHE
+
 #include "app/opening.h"
 #include "competitions/data/competitionfiles.h"
 #include "competitions/ui/knocksettings.h"
@@ -15,9 +18,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -112,6 +117,7 @@ public:
     explicit Player(QWidget* owner) : m_owner(owner) {}
 
     std::map<int, Action> actions; // by match number; Play when not named
+    bool paint = false;            // draw each window filled in, and its icon, as it is seen
     QStringList seen;              // "Lions v Tigers (1)"
     int wrongOwner = 0;
 
@@ -131,12 +137,24 @@ private:
                 return;
             }
             selection->readSquads();
+            if (paint)
+                draw(selection);
             QTimer::singleShot(0, selection, &Selection::onContinue);
         } else if (auto* match = qobject_cast<MatchWindow*>(w)) {
             if (m_current == Action::Play)
                 match->onInstantResults();
+            if (paint)
+                draw(match);
             QTimer::singleShot(0, match, &MatchWindow::onExit);
         }
+    }
+
+    // The offscreen platform shows no icons; a window system asks for these sizes of each window's.
+    static void draw(QWidget* window)
+    {
+        window->repaint();
+        for (const int size : {16, 32, 64, 128})
+            window->windowIcon().pixmap(size);
     }
 
     QWidget* m_owner;
@@ -308,6 +326,48 @@ TEST(PlayDialog, WalksOnPastPlayedAndUnfinishedFixtures)
         EXPECT_EQ(after, c.after);
         EXPECT_EQ(windowsLeft(), 0);
     }
+}
+
+// Fusion caches what it draws under the palette's key, and an icon its pixmaps under the icon's:
+// windows that came with palettes or icons of their own filled the pixmap cache a little more with
+// every fixture, and what it keeps beside its pixmaps with them.
+TEST(PlayDialog, ALongWalkLeavesNoMoreBehindThanAShortOne)
+{
+    PlayWorld world(CompetitionMode::League);
+    // Seven teams, so that none of the 40 fixtures repeats a pairing.
+    const QStringList teams = kTeams + QStringList{"Eagles", "Foxes", "Hawks"};
+    for (const QString& team : teams.mid(kTeams.size()))
+        QFile::copy(*teamFilePath(world.dir.path(), "Bears"),
+                    *teamFilePath(world.dir.path(), team));
+    LeagueFile league{"Premier", teams, {}};
+    for (const QString& home : teams)
+        for (const QString& away : teams)
+            if (home != away && league.fixtures.size() < 40)
+                league.fixtures.append({"NP", home, away, ""});
+    league.write(world.leagues("Premier.leg"));
+    LegSettings dialog(world.services, world.competition, &world.owner);
+    Player player(&world.owner);
+    player.paint = true;
+    const QIcon icon = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg"))); // as the program starts
+    // Far above the default limit, so that growth shows instead of pushing older pixmaps out.
+    const int limit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(256 * 1024);
+    QPixmapCache::clear();
+
+    walk(dialog, 1, 10);
+    const int cacheAfterShortWalk = QPixmapCache::totalUsed();
+    const qsizetype widgetsAfterShortWalk = QApplication::allWidgets().size();
+    walk(dialog, 11, 40);
+    const int cacheAfterLongWalk = QPixmapCache::totalUsed();
+    const qsizetype widgetsAfterLongWalk = QApplication::allWidgets().size();
+    QPixmapCache::setCacheLimit(limit);
+    QApplication::setWindowIcon(icon);
+
+    ASSERT_EQ(player.seen.size(), 40);
+    EXPECT_EQ(shown(world.dialogs), QStringList{});
+    EXPECT_EQ(widgetsAfterLongWalk, widgetsAfterShortWalk);
+    EXPECT_LE(cacheAfterLongWalk, cacheAfterShortWalk) << "MiB in the pixmap cache";
 }
 
 // A result that cannot be stored stores nothing of itself, gives one message naming the file and
