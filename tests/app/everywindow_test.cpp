@@ -227,6 +227,26 @@ TEST(EveryWindow, EveryListHasAName)
     EXPECT_GE(lists, 14);
 }
 
+// A screen reader speaks a combo box's label, then looks for its choice in the box's text: every
+// box offers both.
+TEST(EveryWindow, EveryComboBoxSpeaksItsLabelAndItsChoice)
+{
+    ProgramWorld world;
+    int boxes = 0;
+    visitEveryWindow(world, [&boxes](const QString& name, QWidget& window) {
+        for (QComboBox* box : window.findChildren<QComboBox*>()) {
+            if (!box->isVisibleTo(&window))
+                continue;
+            ++boxes;
+            const std::string where = name.toStdString() + ": box labelled \"" +
+                                      test::spokenLabel(box).toStdString() + "\"";
+            EXPECT_FALSE(test::spokenLabel(box).isEmpty()) << where;
+            EXPECT_EQ(test::spokenChoice(box), box->currentText()) << where;
+        }
+    });
+    EXPECT_GE(boxes, 35);
+}
+
 // Enter presses the focused button, whichever window it is in. The buttons are cut from what
 // they do, so that each press only counts.
 TEST(EveryWindow, EnterPressesTheFocusedButton)

@@ -33,6 +33,17 @@ inline QString spokenLabel(QWidget* widget)
     return {};
 }
 
+// What a screen reader finds as the choice of a combo box: the whole of its text, or nothing when
+// it offers no text.
+inline std::optional<QString> spokenChoice(QWidget* box)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    QAccessibleTextInterface* text = a ? a->textInterface() : nullptr;
+    if (!text)
+        return std::nullopt;
+    return text->text(0, text->characterCount());
+}
+
 // The contrast ratio of two colours, 1 to 21, as accessibility guidelines measure it.
 inline double contrastRatio(const QColor& a, const QColor& b)
 {

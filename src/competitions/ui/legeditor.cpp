@@ -1,5 +1,6 @@
 #include "competitions/ui/legeditor.h"
 
+#include "look/choicebox.h"
 #include "look/enterkey.h"
 
 #include <QComboBox>
@@ -170,8 +171,8 @@ QFrame* LegEditor::buildPanel(int i)
     if (league) {
         auto* homeCaption = new QLabel(tr("Home Team:"), frame);
         auto* awayCaption = new QLabel(tr("Away Team:"), frame);
-        homeTeamBox = new QComboBox(frame);
-        awayTeamBox = new QComboBox(frame);
+        homeTeamBox = new ChoiceBox(frame);
+        awayTeamBox = new ChoiceBox(frame);
         for (QComboBox* box : {homeTeamBox, awayTeamBox}) {
             box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             box->setMinimumContentsLength(16);
@@ -227,7 +228,7 @@ QFrame* LegEditor::buildPanel(int i)
     middle->addWidget(autoFixturesButtons[i]);
 
     auto* openCaption = boldLabel(tr("Open / Load"), frame);
-    savedChampionshipBoxes[i] = new QComboBox(frame);
+    savedChampionshipBoxes[i] = new ChoiceBox(frame);
     savedChampionshipBoxes[i]->setSizeAdjustPolicy(
         QComboBox::AdjustToMinimumContentsLengthWithIcon);
     savedChampionshipBoxes[i]->setMinimumContentsLength(kNameLength);
@@ -290,7 +291,7 @@ void LegEditor::buildControls()
     headingLabel->setFont(heading);
 
     auto* typeCaption = new QLabel(tr("Type of Competition / Championship:"), this);
-    championshipTypeBox = new QComboBox(this);
+    championshipTypeBox = new ChoiceBox(this);
     championshipTypeBox->addItems({tr("League Championship"), tr("Knock Out Championship")});
     typeCaption->setBuddy(championshipTypeBox);
     auto* type = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "editors/ui/teameditor.h"
 
 #include "editors/ui/editorwidgets.h"
+#include "look/choicebox.h"
 #include "look/enterkey.h"
 #include "look/positioncolours.h"
 
@@ -85,7 +86,7 @@ QWidget* TeamEditor::buildTeamGroup(bool remove)
     QLabel* title = nullptr;
     if (remove) {
         title = removeTeamHeading = heading(tr("Remove Team"), box);
-        teamBox = new QComboBox(frame);
+        teamBox = new ChoiceBox(frame);
         teamBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         teamBox->setMinimumContentsLength(16);
         teamNameLabel = caption(tr("Team &Name:"), teamBox);
@@ -195,9 +196,9 @@ QWidget* TeamEditor::buildPlayerGroup(bool remove)
         newPlayerSkillEdit->setMaxLength(2);
         newPlayerSkillEdit->setMaximumWidth(
             newPlayerSkillEdit->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
-        fieldPositionBox = new QComboBox(frame);
+        fieldPositionBox = new ChoiceBox(frame);
         fieldPositionBox->addItems(TeamEditing::fieldPositions());
-        sideBox = new QComboBox(frame);
+        sideBox = new ChoiceBox(frame);
         sideBox->addItems(TeamEditing::sides());
         newPlayerNameLabel = new QLabel(tr("Nam&e:"), frame);
         newPlayerNameLabel->setBuddy(newPlayerNameEdit);
