@@ -91,11 +91,12 @@ int selectedRow(const QListWidget* list)
     return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
-// A value label keeps its caption and value together for screen readers.
-void showValue(QLabel* value, const QLabel* caption, int number)
+// The caption is the value's label: a screen reader reads the caption once, then the value,
+// which keeps its text as its name.
+void showValue(QLabel* value, QLabel* caption, int number)
 {
+    caption->setBuddy(value);
     value->setText(QString::number(number));
-    value->setAccessibleName(caption->text() + u' ' + value->text());
 }
 
 } // namespace
