@@ -256,6 +256,55 @@ TEST(EveryWindow, EveryListHasAName)
     EXPECT_GE(lists, 14);
 }
 
+// A screen reader speaks a combo box's label, then looks for its choice in the box's text: every
+// box offers both.
+TEST(EveryWindow, EveryComboBoxSpeaksItsLabelAndItsChoice)
+{
+    ProgramWorld world;
+    int boxes = 0;
+    visitEveryWindow(world, [&boxes](const QString& name, QWidget& window) {
+        for (QComboBox* box : window.findChildren<QComboBox*>()) {
+            if (!box->isVisibleTo(&window))
+                continue;
+            ++boxes;
+            const std::string where = name.toStdString() + ": box labelled \"" +
+                                      test::spokenLabel(box).toStdString() + "\"";
+            EXPECT_FALSE(test::spokenLabel(box).isEmpty()) << where;
+            EXPECT_EQ(test::spokenChoice(box), box->currentText()) << where;
+        }
+    });
+    EXPECT_GE(boxes, 35);
+}
+
+// A caption beside a value is read once: the value is not named after the caption again, so a
+// screen reader reading the window does not say "Total teams in the League:" and then "Total
+// teams in the League: 0". (A figure of one side, "Shots, Reds: 3", names the side as well.)
+TEST(EveryWindow, NoCaptionIsReadTwice)
+{
+    ProgramWorld world;
+    int values = 0;
+    visitEveryWindow(world, [&values](const QString& name, QWidget& window) {
+        const QList<QLabel*> labels = window.findChildren<QLabel*>();
+        for (QLabel* value : labels) {
+            const QString spoken = test::spokenName(value);
+            if (!value->isVisibleTo(&window) || spoken == QString(value->text()).remove(u'&'))
+                continue;
+            ++values;
+            for (QLabel* caption : labels) {
+                const QString shown = QString(caption->text()).remove(u'&').trimmed();
+                if (caption == value || shown.isEmpty() || !caption->isVisibleTo(&window) ||
+                    !spoken.startsWith(shown))
+                    continue;
+                const bool repeated =
+                    shown.endsWith(u':') || spoken.mid(shown.size()).startsWith(u':');
+                EXPECT_FALSE(repeated) << name.toStdString() << ": \"" << shown.toStdString()
+                                       << "\" and then \"" << spoken.toStdString() << "\"";
+            }
+        }
+    });
+    EXPECT_GT(values, 10);
+}
+
 // Enter presses the focused button, whichever window it is in. The buttons are cut from what
 // they do, so that each press only counts.
 TEST(EveryWindow, EnterPressesTheFocusedButton)

@@ -36,6 +36,18 @@ inline QString spokenLabel(QWidget* widget)
 
 using tarnwick::contrastRatio;
 
+// What a screen reader finds as the choice of a combo box: the whole of its text, or nothing when
+// it offers no text.
+inline std::optional<QString> spokenChoice(QWidget* box)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    QAccessibleTextInterface* text = a ? a->textInterface() : nullptr;
+    if (!text)
+        return std::nullopt;
+    return text->text(0, text->characterCount());
+}
+
+
 // The window as it draws itself (or only the area given, in its own units), three times as
 // large: every stroke of a glyph then has pixels of its own full colour, not only the blend of
 // its edges with the background.

@@ -200,15 +200,18 @@ TEST(Selection, AScreenReaderHearsEveryValueAndNamesEveryBox)
     }
     EXPECT_EQ(test::spokenName(w->team1ReputationLabel), "80%");
 
-    // A box reads as its player, labelled by team, slot number and position.
+    // A box reads as its player, labelled by team, slot number and position; the player is also
+    // its text, where a screen reader that speaks the label looks for the choice.
     EXPECT_EQ(test::spokenName(w->team1PlayerBoxes[0]), "L1");
     EXPECT_EQ(test::spokenLabel(w->team1PlayerBoxes[0]), "Lions, player 1, GK");
+    EXPECT_EQ(test::spokenChoice(w->team1PlayerBoxes[0]), "L1");
     EXPECT_EQ(test::spokenLabel(w->team2PlayerBoxes[10]), "Tigers, player 11, FDR");
     // The label follows the position the slot now holds.
     w->team1PlayerBoxes[0]->setCurrentIndex(11);
     emit w->team1PlayerBoxes[0]->activated(11);
     EXPECT_EQ(test::spokenName(w->team1PlayerBoxes[0]), "L12");
     EXPECT_EQ(test::spokenLabel(w->team1PlayerBoxes[0]), "Lions, player 1, MFC");
+    EXPECT_EQ(test::spokenChoice(w->team1PlayerBoxes[0]), "L12");
 }
 
 TEST(Selection, ColumnHeadingsAreReadable)

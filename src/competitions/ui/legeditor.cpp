@@ -1,6 +1,7 @@
 #include "competitions/ui/legeditor.h"
 
 #include "data/datalimits.h"
+#include "look/choicebox.h"
 #include "look/enterkey.h"
 
 #include <QApplication>
@@ -155,11 +156,12 @@ int selectedRow(const QListWidget* list)
     return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
-// A value label keeps its caption and value together for screen readers.
-void showValue(QLabel* value, const QLabel* caption, int number)
+// The caption is the value's label: a screen reader reads the caption once, then the value,
+// which keeps its text as its name.
+void showValue(QLabel* value, QLabel* caption, int number)
 {
+    caption->setBuddy(value);
     value->setText(QString::number(number));
-    value->setAccessibleName(caption->text() + u' ' + value->text());
 }
 
 } // namespace
@@ -234,8 +236,8 @@ QFrame* LegEditor::buildPanel(int i)
     if (league) {
         auto* homeCaption = new QLabel(tr("&Home Team:"), frame);
         auto* awayCaption = new QLabel(tr("A&way Team:"), frame);
-        homeTeamBox = new QComboBox(frame);
-        awayTeamBox = new QComboBox(frame);
+        homeTeamBox = new ChoiceBox(frame);
+        awayTeamBox = new ChoiceBox(frame);
         for (QComboBox* box : {homeTeamBox, awayTeamBox}) {
             box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             box->setMinimumContentsLength(16);
@@ -290,7 +292,7 @@ QFrame* LegEditor::buildPanel(int i)
     middle->addWidget(autoFixturesButtons[i]);
 
     auto* openCaption = boldLabel(tr("&Open / Load"), frame);
-    savedChampionshipBoxes[i] = new QComboBox(frame);
+    savedChampionshipBoxes[i] = new ChoiceBox(frame);
     savedChampionshipBoxes[i]->setSizeAdjustPolicy(
         QComboBox::AdjustToMinimumContentsLengthWithIcon);
     savedChampionshipBoxes[i]->setMinimumContentsLength(kNameLength);
@@ -353,7 +355,7 @@ void LegEditor::buildControls()
     headingLabel->setFont(heading);
 
     auto* typeCaption = new QLabel(tr("&Type of Competition / Championship:"), this);
-    championshipTypeBox = new QComboBox(this);
+    championshipTypeBox = new ChoiceBox(this);
     championshipTypeBox->addItems({tr("League Championship"), tr("Knock Out Championship")});
     typeCaption->setBuddy(championshipTypeBox);
     auto* type = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "competitions/logic/walk.h"
 #include "data/unicodetextfile.h"
 #include "friendly/ui/selection.h"
+#include "look/choicebox.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
 #include "platform/folderlisting.h"
@@ -31,20 +32,20 @@ PlayDialog::PlayDialog(Services& services, CompetitionState& competition, PlayDi
 {
     setWindowTitle(m_kind.caption);
 
-    fileBox = new QComboBox(this);
+    fileBox = new ChoiceBox(this);
     fileBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     fileBox->setMinimumContentsLength(24);
     fixtureList = new QListWidget(this);
     fixtureList->setMinimumWidth(fixtureList->fontMetrics().horizontalAdvance(QLatin1Char('M')) *
                                  30);
     fixtureList->setMinimumHeight(fixtureList->fontMetrics().height() * 12);
-    rangeStartBox = new QComboBox(this);
-    rangeEndBox = new QComboBox(this);
+    rangeStartBox = new ChoiceBox(this);
+    rangeEndBox = new ChoiceBox(this);
     for (QComboBox* box : {rangeStartBox, rangeEndBox}) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(5);
     }
-    simulationTypeBox = new QComboBox(this);
+    simulationTypeBox = new ChoiceBox(this);
     simulationTypeBox->addItems({SimulationType::Instant, SimulationType::Full});
 
     auto* loadCaption = new QLabel(m_kind.loadLabel, this);

@@ -138,11 +138,17 @@ void TableBoard::reserveWidths(const QList<QStringList>& rows)
     place();
 }
 
-void TableBoard::showRows(const QList<QStringList>& rows)
+void TableBoard::showRows(const QList<QStringList>& rows, int firstRank)
 {
     const int count = std::min<int>(static_cast<int>(rows.size()), RowsPerPage);
     setRowCount(0);
     setRowCount(count);
+    // The hidden row header is still what a screen reader reads before a row: the rank, not the
+    // slot on the page.
+    QStringList ranks;
+    for (int r = 0; r < count; ++r)
+        ranks << QString::number(firstRank + r);
+    setVerticalHeaderLabels(ranks);
     for (int r = 0; r < count; ++r) {
         for (int c = 0; c < columnCount(); ++c) {
             auto* cell = new QTableWidgetItem(rows.at(r).value(c));
@@ -216,6 +222,14 @@ void TableBoard::mouseMoveEvent(QMouseEvent* event)
     QTableWidget::mouseMoveEvent(event);
 }
 
+void TableBoard::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableWidget::currentChanged(current, previous);
+    // The arrow keys move the current cell; the bar goes with it, so it marks the row being read.
+    if (current.isValid())
+        emit markerMoved(current.row() + 1);
+}
+
 PagedTable::PagedTable(const QString& caption, const QString& heading, const QStringList& headers,
                        const QList<int>& leftAligned, QWidget* parent)
     : QDialog(parent)
@@ -271,7 +285,7 @@ void PagedTable::showPage()
     for (int slot = 1; slot <= RowsPerPage; ++slot)
         if (const int row = m_pages.rowAt(slot); row > 0)
             page << m_rows.at(row - 1);
-    board->showRows(page);
+    board->showRows(page, m_pages.rowAt(1));
 }
 
 void PagedTable::onNext()

@@ -14,8 +14,9 @@ namespace tarnwick {
 
 // The rows of the league table and of the scorers list: a table with a named header and one row
 // for each filled display slot of the page, drawn as fifteen slots at fixed places with a
-// highlight bar behind them that the mouse moves over the filled slots. A screen reader meets it
-// as a table, each cell under its column's header.
+// highlight bar behind them that the mouse moves over the filled slots and that follows the
+// current row. A screen reader meets it as a table, each cell under its column's header and each
+// row headed by its rank.
 class TableBoard : public QTableWidget {
     Q_OBJECT
 public:
@@ -24,9 +25,9 @@ public:
     // Sizes the columns for the widest text of every row to be shown, so they stay put from page
     // to page.
     void reserveWidths(const QList<QStringList>& rows);
-    // The rows of the page from display slot 1 down, one text per column; the slots below the
-    // last stay blank.
-    void showRows(const QList<QStringList>& rows);
+    // The rows of the page from display slot 1 down, one text per column, the first of them at
+    // rank firstRank; the slots below the last stay blank.
+    void showRows(const QList<QStringList>& rows, int firstRank);
     void moveHighlight(int slot);
     int highlightSlot() const { return m_highlight; }
 
@@ -45,6 +46,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void place();

@@ -52,12 +52,10 @@ QLabel* valueLabel(const QString& designCaption, QWidget* parent)
     return label;
 }
 
-void showValue(QLabel* value, const QLabel* caption, const QString& text)
+void showValue(QLabel* value, QLabel* caption, const QString& text)
 {
+    caption->setBuddy(value);
     value->setText(text);
-    QString name = caption->text();
-    name.remove(u'&');
-    value->setAccessibleName(name + u' ' + text);
 }
 
 void keepWrappedTextWhole(QWidget* window)

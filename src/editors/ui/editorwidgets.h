@@ -20,9 +20,10 @@ QLabel* heading(const QString& text, QWidget* parent);
 QFrame* groupFrame(QWidget* parent);
 // Lays the heading over its group's frame in box.
 void titleOver(QLabel* title, QFrame* frame, QWidget* box);
-// A label that shows a value: its accessible name is "Caption value", kept current by show().
+// A label that shows a value. showValue puts the text in it and makes the caption its label, so a
+// screen reader reads the caption once and then the value, which keeps its text as its name.
 QLabel* valueLabel(const QString& designCaption, QWidget* parent);
-void showValue(QLabel* value, const QLabel* caption, const QString& text);
+void showValue(QLabel* value, QLabel* caption, const QString& text);
 // A window with word-wrapped text: its minimum height is what the text needs at the minimum
 // width, so a small screen or a large scale never squeezes the controls over each other.
 void keepWrappedTextWhole(QWidget* window);

@@ -1,6 +1,7 @@
 #include "editors/ui/stadeditor.h"
 
 #include "editors/ui/editorwidgets.h"
+#include "look/choicebox.h"
 #include "look/enterkey.h"
 
 #include <QComboBox>
@@ -77,7 +78,7 @@ void StadEditor::buildControls()
     nameEdit->setMinimumWidth(nameEdit->fontMetrics().horizontalAdvance(QString(20, u'M')));
     cityEdit = new QLineEdit(right);
     cityEdit->setMaxLength(10);
-    homeTeamBox = new QComboBox(right);
+    homeTeamBox = new ChoiceBox(right);
     homeTeamBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     homeTeamBox->setMinimumContentsLength(16);
     capacityEdit = new QLineEdit(right);

@@ -2,6 +2,7 @@
 
 #include "data/datalimits.h"
 #include "editors/ui/editorwidgets.h"
+#include "look/choicebox.h"
 #include "look/enterkey.h"
 #include "look/positioncolours.h"
 
@@ -86,7 +87,7 @@ QWidget* TeamEditor::buildTeamGroup(bool remove)
     QLabel* title = nullptr;
     if (remove) {
         title = removeTeamHeading = heading(tr("Remove Team"), box);
-        teamBox = new QComboBox(frame);
+        teamBox = new ChoiceBox(frame);
         teamBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         teamBox->setMinimumContentsLength(16);
         teamNameLabel = caption(tr("Team &Name:"), teamBox);
@@ -196,9 +197,9 @@ QWidget* TeamEditor::buildPlayerGroup(bool remove)
         newPlayerSkillEdit->setMaxLength(2);
         newPlayerSkillEdit->setMaximumWidth(
             newPlayerSkillEdit->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
-        fieldPositionBox = new QComboBox(frame);
+        fieldPositionBox = new ChoiceBox(frame);
         fieldPositionBox->addItems(TeamEditing::fieldPositions());
-        sideBox = new QComboBox(frame);
+        sideBox = new ChoiceBox(frame);
         sideBox->addItems(TeamEditing::sides());
         newPlayerNameLabel = new QLabel(tr("Nam&e:"), frame);
         newPlayerNameLabel->setBuddy(newPlayerNameEdit);

@@ -1,6 +1,7 @@
 #include "friendly/ui/selection.h"
 
 #include "data/unicodetextfile.h"
+#include "look/choicebox.h"
 #include "look/positioncolours.h"
 #include "match/ui/matchwindow.h"
 #include "platform/dialogs.h"
@@ -171,7 +172,7 @@ QWidget* Selection::buildColumn(int team)
         auto* number = new QLabel(QString::number(k + 1), box);
         m_numbers[team][k] = number;
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        pickers[k] = new QComboBox(box);
+        pickers[k] = new ChoiceBox(box);
         pickers[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         pickers[k]->setMinimumContentsLength(18);
         number->setBuddy(pickers[k]);

@@ -3,6 +3,7 @@
 #include "data/teamfile.h"
 #include "data/unicodetextfile.h"
 #include "friendly/ui/selection.h"
+#include "look/choicebox.h"
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
 
@@ -28,7 +29,7 @@ Settings::Settings(Services& services, CompetitionState& competition, QWidget* p
 void Settings::buildControls()
 {
     const auto box = [this] {
-        auto* combo = new QComboBox(this);
+        auto* combo = new ChoiceBox(this);
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(22);
         return combo;

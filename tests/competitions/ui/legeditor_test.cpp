@@ -97,7 +97,8 @@ TEST(LegEditor, OpensOnTheLeaguePanelWithNothingLoaded)
     }
     EXPECT_EQ(texts(w.savedChampionshipBoxes[0]), QStringList{"Old.leg"});
     EXPECT_EQ(w.knockOutSizeCounter->text(), "2");
-    EXPECT_EQ(w.knockOutSizeCounter->accessibleName(), "Total number of teams: 2");
+    EXPECT_EQ(test::spokenName(w.knockOutSizeCounter), "2");
+    EXPECT_EQ(test::spokenLabel(w.knockOutSizeCounter), "Total number of teams:");
     EXPECT_EQ(w.homeTeamBox->currentText(), QString());
 
     choose(w.championshipTypeBox, "Knock Out Championship");
@@ -115,7 +116,8 @@ TEST(LegEditor, BuildsSavesReloadsAndDeletesALeague)
     EXPECT_EQ(texts(w.homeTeamBox), (QStringList{"A", "C"}));
     EXPECT_EQ(texts(w.awayTeamBox), (QStringList{"A", "C"}));
     EXPECT_EQ(w.teamCounters[0]->text(), "2");
-    EXPECT_EQ(w.teamCounters[0]->accessibleName(), "Total teams in the League: 2");
+    EXPECT_EQ(test::spokenName(w.teamCounters[0]), "2");
+    EXPECT_EQ(test::spokenLabel(w.teamCounters[0]), "Total teams in the League:");
 
     w.autoFixturesButtons[0]->click();
     EXPECT_EQ(w.fixtureLists[0]->count(), 2);
@@ -170,7 +172,8 @@ TEST(LegEditor, BuildsAKnockOutOfFour)
     w.autoFixturesButtons[1]->click();
     EXPECT_EQ(w.fixtureLists[1]->count(), 3);
     EXPECT_EQ(w.fixtureLists[1]->item(2)->text(), "Match 3: Winner 1 v Winner 2");
-    EXPECT_EQ(w.matchCounters[1]->accessibleName(), "Total number of matches: 3");
+    EXPECT_EQ(test::spokenName(w.matchCounters[1]), "3");
+    EXPECT_EQ(test::spokenLabel(w.matchCounters[1]), "Total number of matches:");
     w.saveButtons[1]->click();
     EXPECT_EQ(w.savedChampionshipBoxes[1]->currentText(), "Cup.trn");
     EXPECT_EQ(KnockOutFile::read(world.dir.filePath("Tournies/Cup.trn")).teams,

@@ -103,6 +103,29 @@ QStringList spokenHeaders(QWidget* table, int row)
     return headers;
 }
 
+// What a screen reader reads as each row's header, row by row.
+QStringList spokenRowHeaders(QWidget* table)
+{
+    QAccessibleTableInterface* t = spokenTable(table);
+    QStringList headers;
+    for (int r = 0; t && r < t->rowCount(); ++r) {
+        const QList<QAccessibleInterface*> cells =
+            t->cellAt(r, 1)->tableCellInterface()->rowHeaderCells();
+        headers << (cells.size() == 1 ? cells[0]->text(QAccessible::Name) : QString());
+        for (QAccessibleInterface* cell : cells)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+    }
+    return headers;
+}
+
+QStringList numbersFrom(int first, int count)
+{
+    QStringList numbers;
+    for (int n = first; n < first + count; ++n)
+        numbers << QString::number(n);
+    return numbers;
+}
+
 TEST(TableView, SixteenTeamsOnTwoPagesWithTheHighlightBar)
 {
     ViewWorld world;
@@ -123,6 +146,7 @@ TEST(TableView, SixteenTeamsOnTwoPagesWithTheHighlightBar)
     EXPECT_EQ(spokenRow(&board, 0), slotTexts(board, 1, 9));
     EXPECT_EQ(spokenRow(&board, 14), slotTexts(board, 15, 9));
     EXPECT_EQ(spokenHeaders(&board, 14), headers);
+    EXPECT_EQ(spokenRowHeaders(&board), numbersFrom(1, 15));
     EXPECT_TRUE(table.nextButton->isEnabled());
     EXPECT_FALSE(table.backButton->isEnabled());
 
@@ -139,6 +163,8 @@ TEST(TableView, SixteenTeamsOnTwoPagesWithTheHighlightBar)
     // The blank slots are no rows at all.
     EXPECT_EQ(spokenTable(&board)->rowCount(), 1);
     EXPECT_EQ(spokenRow(&board, 0), slotTexts(board, 1, 9));
+    // Each row is headed by its rank, not by its place on the page.
+    EXPECT_EQ(spokenRowHeaders(&board), QStringList{"16"});
     EXPECT_FALSE(table.nextButton->isEnabled());
     EXPECT_TRUE(table.backButton->isEnabled());
     // A blank slot does not take the bar.
@@ -150,8 +176,37 @@ TEST(TableView, SixteenTeamsOnTwoPagesWithTheHighlightBar)
     EXPECT_EQ(board.text(1, 15), "T2");
     EXPECT_TRUE(board.slotFilled(15));
     EXPECT_EQ(spokenTable(&board)->rowCount(), 15);
+    EXPECT_EQ(spokenRowHeaders(&board), numbersFrom(1, 15));
     EXPECT_FALSE(table.backButton->isEnabled());
     EXPECT_TRUE(table.nextButton->isEnabled());
+}
+
+TEST(TableView, TheHighlightBarFollowsTheCurrentRow)
+{
+    ViewWorld world;
+    world.writeLeague(16);
+    Table table(world.services, {CompetitionMode::League, "Premier"});
+    TableBoard& board = *table.board;
+    ASSERT_TRUE(test::focusOn(&board));
+    EXPECT_EQ(board.highlightSlot(), 1);
+    for (int k = 0; k < 3; ++k)
+        test::typeKey(Qt::Key_Down);
+    EXPECT_EQ(board.currentRow(), 3);
+    EXPECT_EQ(board.highlightSlot(), 4);
+    EXPECT_EQ(board.highlightRect(), board.slotRect(4));
+    test::typeKey(Qt::Key_Up);
+    EXPECT_EQ(board.highlightSlot(), 3);
+    test::typeKey(Qt::Key_PageDown);
+    EXPECT_EQ(board.highlightSlot(), 15);
+    // Across a row the bar stays put.
+    test::typeKey(Qt::Key_Right);
+    EXPECT_EQ(board.highlightSlot(), 15);
+
+    // The one row of the last page takes the bar and the arrows cannot take it onto a blank slot.
+    table.nextButton->click();
+    ASSERT_TRUE(test::focusOn(&board));
+    test::typeKey(Qt::Key_Down);
+    EXPECT_EQ(board.highlightSlot(), 1);
 }
 
 TEST(TableView, EmptyWithoutALeagueAndAfterABrokenFile)
@@ -190,7 +245,17 @@ TEST(TopScorersView, SortedFromTheFolderOfTheMode)
     EXPECT_EQ(spokenRow(view.board, 0), slotTexts(*view.board, 1, 4));
     EXPECT_EQ(spokenHeaders(view.board, 2), (QStringList{"Rank", "Player", "Team", "Goals"}));
     EXPECT_EQ(spokenTable(view.board)->rowCount(), 3);
+    EXPECT_EQ(spokenRowHeaders(view.board), numbersFrom(1, 3));
     EXPECT_FALSE(view.nextButton->isEnabled());
+
+    ScorersFile many;
+    for (int i = 1; i <= 17; ++i)
+        many.records << ScorerRecord{QStringLiteral("P%1").arg(i), "Lions", 100 - i};
+    many.write(world.tourney("Cup.sco"));
+    TopScorers twoPages(world.services, {CompetitionMode::KnockOut, "Cup"});
+    twoPages.nextButton->click();
+    EXPECT_EQ(spokenRowHeaders(twoPages.board), (QStringList{"16", "17"}));
+    EXPECT_EQ(spokenRow(twoPages.board, 1), (QStringList{"17", "P17", "Lions", "83"}));
 
     TopScorers friendly(world.services, {CompetitionMode::Friendly, "N/A"});
     EXPECT_EQ(friendly.headingLabel->text(), "N/A Goal Scorers");

@@ -1,5 +1,6 @@
 #include "editors/logic/editorworld.h"
 #include "editors/ui/stadeditor.h"
+#include "fakes/accessible.h"
 #include "fakes/keys.h"
 #include "keyboard.h"
 
@@ -43,7 +44,8 @@ TEST(StadEditorWindow, LoadsWithItsCaptionsLimitsAndStadiums)
         EXPECT_TRUE(hidden->isHidden());
     EXPECT_EQ(w.stadiumList->currentRow(), 0);
     EXPECT_EQ(w.stadiumCountValue->text(), "2");
-    EXPECT_EQ(w.stadiumCountValue->accessibleName(), "Total number of stadiums: 2");
+    EXPECT_EQ(test::spokenName(w.stadiumCountValue), "2");
+    EXPECT_EQ(test::spokenLabel(w.stadiumCountValue), "Total number of stadiums:");
     ASSERT_EQ(w.homeTeamBox->count(), 3);
     EXPECT_EQ(w.homeTeamBox->itemText(0), "Neutral");
     EXPECT_EQ(w.homeTeamBox->itemText(1), "Bears");

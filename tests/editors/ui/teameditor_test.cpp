@@ -1,5 +1,6 @@
 #include "editors/logic/editorworld.h"
 #include "editors/ui/teameditor.h"
+#include "fakes/accessible.h"
 #include "fakes/keys.h"
 #include "keyboard.h"
 
@@ -85,10 +86,14 @@ TEST(TeamEditorWindow, KeyboardAndScreenReader)
                          {w.fieldPositionLabel, w.fieldPositionBox},
                          {w.sideLabel, w.sideBox}});
     // Value labels read as their caption and the value shown.
-    EXPECT_EQ(w.teamSkillValue->accessibleName(), "Team Skill: 60");
-    EXPECT_EQ(w.playerCountValue->accessibleName(), "No. of Players: 3");
-    EXPECT_EQ(w.playerSkillValue->accessibleName(), "Player Skill: 50");
-    EXPECT_EQ(w.positionValue->accessibleName(), "Position: GK");
+    EXPECT_EQ(test::spokenName(w.teamSkillValue), "60");
+    EXPECT_EQ(test::spokenLabel(w.teamSkillValue), "Team Skill:");
+    EXPECT_EQ(test::spokenName(w.playerCountValue), "3");
+    EXPECT_EQ(test::spokenLabel(w.playerCountValue), "No. of Players:");
+    EXPECT_EQ(test::spokenName(w.playerSkillValue), "50");
+    EXPECT_EQ(test::spokenLabel(w.playerSkillValue), "Player Skill:");
+    EXPECT_EQ(test::spokenName(w.positionValue), "GK");
+    EXPECT_EQ(test::spokenLabel(w.positionValue), "Position:");
     EXPECT_EQ(w.moveUpButton->accessibleName(), "Move Up");
     EXPECT_EQ(w.moveDownButton->accessibleName(), "Move Down");
 
