@@ -165,13 +165,14 @@ QList<QChar> accessKeys(const QString& caption)
     return keys;
 }
 
-// A label names a box that Alt and its key can reach: one that takes the focus. A label that
-// points at a value only relates the two for a screen reader, and a bare number (a slot's) is
+// A label names a box that Alt and its key can reach: one that takes the focus from the keyboard.
+// A label that points at a value (which a click may focus to copy it) only relates the two for a
+// screen reader, and a bare number (a slot's) is
 // data, not a caption.
 bool namesABox(const QLabel* label)
 {
     static const QRegularExpression word(QStringLiteral("\\p{L}"));
-    return label->buddy() && label->buddy()->focusPolicy() != Qt::NoFocus &&
+    return label->buddy() && (label->buddy()->focusPolicy() & Qt::TabFocus) &&
            label->text().contains(word);
 }
 
