@@ -308,9 +308,9 @@ void PagedTable::turnPage(void (RowPages::*turn)())
     backButton->setEnabled(m_pages.hasBack());
 }
 
-void PagedTable::onMarkerHovered(int Index)
+void PagedTable::onMarkerHovered(int slot)
 {
-    board->moveHighlight(Index);
+    board->moveHighlight(slot);
 }
 
 } // namespace tarnwick

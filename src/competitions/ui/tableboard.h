@@ -63,7 +63,7 @@ class PagedTable : public QDialog {
 public:
     void onNext();
     void onBack();
-    void onMarkerHovered(int Index);
+    void onMarkerHovered(int slot);
 
     QLabel* headingLabel = nullptr;
     TableBoard* board = nullptr;
