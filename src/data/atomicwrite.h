@@ -16,11 +16,7 @@ bool isTemporaryOf(const QString& fileName, const QString& target);
 // Writes `bytes` to a new temporary for `path` (temporaryTemplate), synced to the disk, with the
 // permissions of the file it is to replace. Returns 0 and sets `temporary`, or the errno of the
 // failure (nothing is then left behind).
-int writeSyncedTemporary(const QString& path, const QByteArray& bytes, QByteArray& temporary);
-
-// Makes the entries of a folder (a rename, a removal) last. Returns 0, or the errno of the open or
-// the sync that failed: the entries may then be lost in a power cut.
-[[nodiscard]] int syncFolder(const QString& folder);
+int writeSyncedTemporary(const QString& path, const QByteArray& bytes, QString& temporary);
 
 // Writes `bytes` to `path` as a whole: to the temporary, flushed to the disk, then renamed over
 // the old file, which stays as it was if anything before the rename fails. Returns 0, or the errno

@@ -2,6 +2,7 @@
 
 #include "data/atomicwrite.h"
 #include "data/unicodetextfile.h"
+#include "platform/durablefiles.h"
 #include "platform/fileerror.h"
 #include "platform/systemerror.h"
 
@@ -11,10 +12,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tarnwick {
 
@@ -45,19 +42,6 @@ void syncOrThrow(const QString& folder)
         throw cannotWrite(folder, error);
 }
 
-// An entry of any kind, a link that points nowhere included.
-bool entryExists(const QString& path)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-bool isRealFolder(const QString& path)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // Removes a file, a link or a whole folder of ours; a link is removed, never followed.
 void removeEntry(const QString& path)
 {
@@ -68,27 +52,18 @@ void removeEntry(const QString& path)
             throw cannotDelete(path, EACCES);
         return;
     }
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
-        throw cannotDelete(path, errno);
+    if (const int error = removeFile(path); error != 0 && error != ENOENT)
+        throw cannotDelete(path, error);
 }
 
 // Renames a staged entry into the program folder. A data entry never replaces one that is there:
 // that one would be the user's, and ours is dropped.
 void moveIntoPlace(const QString& staged, const QString& target, bool mayReplace)
 {
-    const QByteArray from = QFile::encodeName(staged);
-    const QByteArray to = QFile::encodeName(target);
-    int result = mayReplace ? std::rename(from.constData(), to.constData())
-                            : ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
-                                          RENAME_NOREPLACE);
-    // A file system without RENAME_NOREPLACE: the check and the rename are a moment apart.
-    if (result != 0 && errno == EINVAL && !mayReplace) {
-        if (entryExists(target))
-            return;
-        result = std::rename(from.constData(), to.constData());
-    }
-    if (result != 0 && errno != EEXIST && errno != ENOTEMPTY)
-        throw cannotWrite(target, errno);
+    const int error =
+        mayReplace ? replaceEntry(staged, target) : moveWithoutReplacing(staged, target);
+    if (error != 0 && error != EEXIST && error != ENOTEMPTY)
+        throw cannotWrite(target, error);
 }
 
 bool isPlainName(const QString& name)
@@ -149,8 +124,8 @@ void moveAndFinish(const QString& program, const QString& staging, const QString
     syncOrThrow(program);
     syncOrThrow(staging);
     const QString record = staging + u'/' + kRecordName;
-    if (::unlink(QFile::encodeName(record).constData()) != 0 && errno != ENOENT)
-        throw cannotDelete(record, errno);
+    if (const int error = removeFile(record); error != 0 && error != ENOENT)
+        throw cannotDelete(record, error);
     reached(observer, WorldStep::RecordRemoved);
     // Whatever stays in it is ours: an entry that the user's own took the place of.
     removeEntry(staging);

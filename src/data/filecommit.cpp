@@ -2,6 +2,7 @@
 
 #include "data/atomicwrite.h"
 #include "data/unicodetextfile.h"
+#include "platform/durablefiles.h"
 #include "platform/fileerror.h"
 #include "platform/systemerror.h"
 
@@ -10,11 +11,7 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tarnwick {
 
@@ -39,12 +36,6 @@ QString inFolder(const QString& folder, const QString& name)
     return folder + u'/' + name;
 }
 
-bool entryExists(const QString& path)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
 // The temporaries of a commit until the record takes them over.
 class Temporaries {
 public:
@@ -53,14 +44,14 @@ public:
     Temporaries& operator=(const Temporaries&) = delete;
     ~Temporaries()
     {
-        for (const QByteArray& name : m_names)
-            ::unlink(name.constData());
+        for (const QString& name : m_names)
+            removeFile(name);
     }
-    void add(const QByteArray& name) { m_names.append(name); }
+    void add(const QString& name) { m_names.append(name); }
     void handOver() { m_names.clear(); }
 
 private:
-    QList<QByteArray> m_names;
+    QList<QString> m_names;
 };
 
 // A plain file name of the folder, as a record may name one: no folder part, not hidden.
@@ -77,35 +68,6 @@ QByteArray recordBytes(const QList<Renaming>& renamings)
         lines << r.temporary << r.file;
     lines << kRecordEnd;
     return UnicodeTextFile::encode(lines);
-}
-
-int writeRecord(const QString& recordPath, const QByteArray& bytes)
-{
-    const QByteArray path = QFile::encodeName(recordPath);
-    const int fd =
-        ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
-        return errno;
-    int error = 0;
-    const char* next = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0 && error == 0) {
-        const ssize_t n = ::write(fd, next, static_cast<size_t>(left));
-        if (n < 0) {
-            if (errno != EINTR)
-                error = errno;
-            continue;
-        }
-        next += n;
-        left -= n;
-    }
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error != 0)
-        ::unlink(path.constData());
-    return error;
 }
 
 // The renamings of a record, or nothing when it was not written whole or names anything but
@@ -152,15 +114,13 @@ void completeCommit(const QString& recordPath)
             if (!entryExists(temporary))
                 continue;
             const QString file = inFolder(folder, r.file);
-            if (std::rename(QFile::encodeName(temporary).constData(),
-                            QFile::encodeName(file).constData()) != 0)
-                throw cannotWrite(file, errno);
+            if (const int error = replaceEntry(temporary, file))
+                throw cannotWrite(file, error);
         }
         if (const int error = syncFolder(folder))
             throw cannotWrite(folder, error);
     }
-    if (::unlink(QFile::encodeName(recordPath).constData()) != 0 && errno != ENOENT) {
-        const int error = errno;
+    if (const int error = removeFile(recordPath); error != 0 && error != ENOENT) {
         throw FileError(recordPath, 0,
                         QStringLiteral("it cannot be deleted (%1)").arg(systemErrorText(error)));
     }
@@ -185,12 +145,11 @@ void commitFiles(const QString& recordPath, const QList<FileReplacement>& files,
     for (const FileReplacement& f : files) {
         // The record names files of its own folder only.
         Q_ASSERT(QFileInfo(f.path).absolutePath() == QFileInfo(recordPath).absolutePath());
-        QByteArray temporary;
+        QString temporary;
         if (const int error = writeSyncedTemporary(f.path, f.bytes, temporary))
             throw cannotWrite(f.path, error);
         temporaries.add(temporary);
-        renamings.append(
-            {QFileInfo(QFile::decodeName(temporary)).fileName(), QFileInfo(f.path).fileName()});
+        renamings.append({QFileInfo(temporary).fileName(), QFileInfo(f.path).fileName()});
         reached(CommitStep::TemporaryWritten);
     }
     // The temporaries' names are on the disk before a record can point at them.
@@ -198,11 +157,11 @@ void commitFiles(const QString& recordPath, const QList<FileReplacement>& files,
         throw cannotWrite(folder, error);
     reached(CommitStep::TemporariesSynced);
 
-    if (const int error = writeRecord(recordPath, recordBytes(renamings)))
+    if (const int error = writeSyncedFile(recordPath, recordBytes(renamings)))
         throw cannotWrite(recordPath, error);
     if (const int error = syncFolder(folder)) {
         // Not stored: without its record the temporaries go as well.
-        ::unlink(QFile::encodeName(recordPath).constData());
+        removeFile(recordPath);
         throw cannotWrite(folder, error);
     }
     temporaries.handOver();
@@ -210,9 +169,8 @@ void commitFiles(const QString& recordPath, const QList<FileReplacement>& files,
 
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString& file = files[i].path;
-        if (std::rename(QFile::encodeName(inFolder(folder, renamings[i].temporary)).constData(),
-                        QFile::encodeName(file).constData()) != 0)
-            throw cannotWrite(file, errno);
+        if (const int error = replaceEntry(inFolder(folder, renamings[i].temporary), file))
+            throw cannotWrite(file, error);
         reached(CommitStep::FileReplaced);
     }
     // The renames last before the record that would repeat them goes; one that may not last keeps
@@ -221,7 +179,7 @@ void commitFiles(const QString& recordPath, const QList<FileReplacement>& files,
         throw cannotWrite(folder, error);
     // A record that stays, or comes back after a power cut, names no temporary any more: the
     // next commit or open only removes it.
-    ::unlink(QFile::encodeName(recordPath).constData());
+    removeFile(recordPath);
     reached(CommitStep::RecordRemoved);
 }
 

@@ -2,6 +2,7 @@
 #include "data/filecommit.h"
 #include "data/unicodetextfile.h"
 #include "fakes/readonlyfolder.h"
+#include "platform/durablefiles.h"
 #include "platform/fileerror.h"
 
 #include <QDir>

@@ -21,7 +21,7 @@ public:
     void onClose();
 
     QLabel* headingLabel = nullptr;
-    QListWidget* resultList = nullptr;
+    QListWidget* resultList = nullptr; // the results file, line by line
     QPushButton* saveButton = nullptr;
     QPushButton* closeButton = nullptr;
 

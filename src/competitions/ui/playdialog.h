@@ -34,8 +34,8 @@ public:
                QWidget* parent);
 
     void listFilesAndLoadFirst();
-    void onFileChosen(int index);
-    void onContinue();
+    void onFileChosen(int index); // loads the chosen file
+    void onContinue();            // plays the range
     void onClose();
     // The bookkeeping's re-read: selects the entry named fileName and loads it, also when it was
     // selected already. A name the list does not hold reloads nothing.

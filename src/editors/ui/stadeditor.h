@@ -35,7 +35,7 @@ public:
     QListWidget* stadiumList = nullptr;
     QListWidget* capacityList = nullptr; // hidden
     QListWidget* homeTeamList = nullptr; // hidden
-    QListWidget* cityList = nullptr;     // hidden
+    QListWidget* cityList = nullptr;     // hidden; a city or country
     QLabel* stadiumCountLabel = nullptr;
     QLabel* stadiumCountValue = nullptr;
     QPushButton* removeStadiumButton = nullptr;
@@ -43,7 +43,7 @@ public:
     QLabel* nameLabel = nullptr;
     QLineEdit* nameEdit = nullptr;
     QLabel* cityLabel = nullptr;
-    QLineEdit* cityEdit = nullptr;
+    QLineEdit* cityEdit = nullptr;           // a city or country
     QLabel* capacityAndHomeToLabels[2] = {}; // [0] "Capacity:", [1] "Home To:"
     QComboBox* homeTeamBox = nullptr;
     QLineEdit* capacityEdit = nullptr;

@@ -38,7 +38,7 @@ public:
     QLabel* warningLabel = nullptr;
     QLabel* removeTeamHeading = nullptr;
     QLabel* teamNameLabel = nullptr;
-    QComboBox* teamBox = nullptr;
+    QComboBox* teamBox = nullptr; // loads the selected team
     QLabel* teamSkillLabel = nullptr;
     QLabel* teamSkillValue = nullptr; // as line 1 of the team file reads
     QLabel* playerCountLabel = nullptr;
@@ -53,13 +53,13 @@ public:
     QLabel* removePlayersHeading = nullptr;
     QListWidget* playerList = nullptr;
     QListWidget* playerSkillList = nullptr;    // hidden
-    QListWidget* playerPositionList = nullptr; // hidden
+    QListWidget* playerPositionList = nullptr; // hidden; position codes
     QPushButton* moveUpButton = nullptr;
     QPushButton* moveDownButton = nullptr;
     QLabel* playerSkillLabel = nullptr;
-    QLabel* playerSkillValue = nullptr;
+    QLabel* playerSkillValue = nullptr; // of the selected player
     QLabel* positionLabel = nullptr;
-    QLabel* positionValue = nullptr;
+    QLabel* positionValue = nullptr; // of the selected player
     QPushButton* deletePlayerButton = nullptr;
     QLabel* addPlayersHeading = nullptr;
     QLabel* newPlayerNameLabel = nullptr;

@@ -37,6 +37,7 @@ public:
     QComboBox* venueBox = nullptr;
     QComboBox* simulationTypeBox = nullptr;
     QComboBox* weatherBox = nullptr;
+    // Extra time with golden goal.
     QCheckBox* extraTimeCheckBox = nullptr;
     QCheckBox* shootOutCheckBox = nullptr; // penalty shoot-out, only with extra time
     QPushButton* continueButton = nullptr;
