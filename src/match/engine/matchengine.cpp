@@ -44,7 +44,7 @@ void MatchEngine::notifyChanged()
         m_changed();
 }
 
-void MatchEngine::drawScorer(const QString& team)
+void MatchEngine::drawAndStoreScorer(const QString& team)
 {
     MatchState& s = m_state;
     static const QStringList kNoCandidates;
@@ -170,7 +170,7 @@ void MatchEngine::Setup(const MatchSetup& setup)
     case CompetitionMode::KnockOut:
         s.extraTime = setup.mode == CompetitionMode::KnockOut;
         s.shootOut = s.extraTime;
-        LeagueVenue(setup.programFolder);
+        drawCompetitionVenueAndWeather(setup.programFolder);
         s.venue = s.VenueText;
         s.MatchWeather = s.VenueWeather;
         capacity = s.VenueCapacity;
@@ -227,7 +227,7 @@ void MatchEngine::Reset()
     s.KickIndex = 0;
 }
 
-void MatchEngine::LeagueVenue(const QString& programFolder)
+void MatchEngine::drawCompetitionVenueAndWeather(const QString& programFolder)
 {
     MatchState& s = m_state;
     const QString path = StadiumList::path(programFolder);
@@ -309,7 +309,7 @@ void MatchEngine::onStartPeriod()
         say(QStringLiteral("Players getting ready for the shoot out"));
         s.MatchSecond = 0;
         s.MatchMinute = 120;
-        s.shootOutPanel = true;
+        s.shootOutPanelShown = true;
         s.shootOutGoalsVisible = true;
         s.scoreShifted = true;
         s.shootBall = kPenaltySpot;
@@ -342,7 +342,7 @@ void MatchEngine::playMinute()
     }
 
     for (int second = 0; second < 60; ++second) {
-        s.clockBox = Lamp::Black;
+        s.clockLamp = Lamp::Black;
         s.clockTextBlack = false;
         s.side[0].inPossession = false;
         s.side[1].inPossession = false;
@@ -369,7 +369,7 @@ void MatchEngine::playMinute()
         s.MatchClock = clockText(s.MatchMinute, s.MatchSecond);
         s.clockCaption = s.MatchClock;
 
-        drawGoal();
+        playGoalSecond();
         // The window was closed during a goal pause: this minute must not touch the match again.
         if (!m_alive)
             return;
@@ -429,10 +429,10 @@ void MatchEngine::playMinute()
         s.side[1].shareShown = 100 - s.PossessionShare;
     }
 
-    checkPeriodEnd();
+    endPeriodIfDue();
 }
 
-void MatchEngine::checkPeriodEnd()
+void MatchEngine::endPeriodIfDue()
 {
     MatchState& s = m_state;
     auto readScoreLevel = [&] {
@@ -454,7 +454,7 @@ void MatchEngine::checkPeriodEnd()
         addSummary(QStringLiteral("GOLDEN GOAL!"));
         say(QStringLiteral("Referee blows the final whistle"));
         say(QStringLiteral("The match ends with a Golden Goal"));
-        resetForBreak();
+        centreBallAndClearPossession();
         endMatch();
         return;
     }
@@ -464,7 +464,7 @@ void MatchEngine::checkPeriodEnd()
         say(QStringLiteral("Here comes the half time whistle"));
         s.period = MatchPeriod::NormalSecond;
         s.periodEnabled = true;
-        resetForBreak();
+        centreBallAndClearPossession();
     } else if (at(90)) {
         stopAndWhistle();
         say(QStringLiteral("Referee blows the full time whistle"));
@@ -475,13 +475,13 @@ void MatchEngine::checkPeriodEnd()
         } else {
             endMatch();
         }
-        resetForBreak();
+        centreBallAndClearPossession();
     } else if (at(105)) {
         stopAndWhistle();
         say(QStringLiteral("Extra Time 1st half comes to an end"));
         s.period = MatchPeriod::ExtraSecond;
         s.periodEnabled = true;
-        resetForBreak();
+        centreBallAndClearPossession();
     } else if (at(120)) {
         stopAndWhistle();
         say(QStringLiteral("The match remains undecided after Extra Time 2nd half"));
@@ -493,11 +493,11 @@ void MatchEngine::checkPeriodEnd()
         } else {
             endMatch();
         }
-        resetForBreak();
+        centreBallAndClearPossession();
     }
 }
 
-void MatchEngine::drawGoal()
+void MatchEngine::playGoalSecond()
 {
     MatchState& s = m_state;
     m_random.reseed();
@@ -523,7 +523,7 @@ void MatchEngine::drawGoal()
     m_sound.play(kGoalSound);
 
     // The candidate lists stay with their teams, so the name shown picks the list.
-    drawScorer(side.name);
+    drawAndStoreScorer(side.name);
 
     side.inPossession = true;
     other.inPossession = false;
@@ -537,7 +537,7 @@ void MatchEngine::drawGoal()
                     : QStringLiteral("It's celebration time"));
     addSummary(s.SummaryLine);
 
-    s.clockBox = Lamp::Green;
+    s.clockLamp = Lamp::Green;
     s.clockTextBlack = true;
     s.clockCaption = QStringLiteral("GOAL!");
     pauseAfterGoal();
@@ -575,7 +575,7 @@ void MatchEngine::changeEnds()
     m_state.ball = kCentreSpot;
 }
 
-void MatchEngine::resetForBreak()
+void MatchEngine::centreBallAndClearPossession()
 {
     m_state.ball = kCentreSpot;
     m_state.side[0].inPossession = false;

@@ -56,7 +56,7 @@ public:
     // Set-up when the window is created, then the team-sheet lists and number.
     void Setup(const MatchSetup& setup);
     void Reset();
-    void LeagueVenue(const QString& programFolder);
+    void drawCompetitionVenueAndWeather(const QString& programFolder);
 
     // Events the window forwards.
     void onTimerTick();
@@ -73,20 +73,20 @@ public:
 
     // The match operations.
     void playMinute();
-    void checkPeriodEnd();
+    void endPeriodIfDue();
     void recordResult();
     void recordShootOutResult();
-    void drawGoal();
+    void playGoalSecond();
     void pauseAfterGoal();
     void changeEnds();
     void takePenalty();
     void playInstantMatch();
-    void drawInstantGoal();
+    void playInstantSecond();
     void playInstantShootOut();
     void commentOnPlay();
     void resolveShot();
     void resolveFoul();
-    void resetForBreak();
+    void centreBallAndClearPossession();
 
     // The adding rules of the two lists.
     void say(const QString& line);        // CommentaryList
@@ -100,7 +100,7 @@ private:
     void notifyChanged();
     // Draws the scorer of a goal by the side whose name is shown as team, from that team's
     // candidates, writes the goal's summary line and hands the scorer to the bookkeeping.
-    void drawScorer(const QString& team);
+    void drawAndStoreScorer(const QString& team);
     // Draws the side's next shoot-out taker from those who have not kicked in this round of
     // takers, sets TakerIndex to his position and returns his name.
     QString drawShootOutTaker(MatchSide& side);
