@@ -84,8 +84,8 @@ public:
     void playInstantSecond();
     void playInstantShootOut();
     void commentOnPlay();
-    void resolveShot();
-    void resolveFoul();
+    void resolveShot(const QString& shooter);
+    void resolveFoul(const QString& fouler);
     void centreBallAndClearPossession();
 
     // The adding rules of the two lists.
@@ -98,6 +98,11 @@ public:
 
 private:
     void notifyChanged();
+    // Copies the scoreboard into the checked score, on which the result is decided, and says
+    // whether it is level.
+    bool checkScore();
+    // A fresh draw of one of the side's outfield players.
+    QString drawOutfieldPlayer(int sideIndex);
     // Draws the scorer of a goal by the side whose name is shown as team, from that team's
     // candidates, writes the goal's summary line and hands the scorer to the bookkeeping.
     void drawAndStoreScorer(const QString& team);
