@@ -56,6 +56,7 @@ public:
     // Set-up when the window is created, then the team-sheet lists and number.
     void Setup(const MatchSetup& setup);
     void Reset();
+    // A competition match is played at the home side's stadium, or a drawn one, in drawn weather.
     void drawCompetitionVenueAndWeather(const QString& programFolder);
 
     // Events the window forwards.
@@ -73,19 +74,24 @@ public:
 
     // The match operations.
     void playMinute();
+    // At a break, stops the timer, whistles and moves the period on or ends the match; a golden
+    // goal ends it at once.
     void endPeriodIfDue();
     void recordResult();
     void recordShootOutResult();
+    // One second's goal draws, and the whole goal with its pause when one falls.
     void playGoalSecond();
     void pauseAfterGoal();
     void changeEnds();
     void takePenalty();
     void playInstantMatch();
+    // One second's goal draws of the instant match, and the goal's summary line.
     void playInstantSecond();
     void playInstantShootOut();
     void commentOnPlay();
     void resolveShot(const QString& shooter);
     void resolveFoul(const QString& fouler);
+    // At every break and at the end of the match.
     void centreBallAndClearPossession();
 
     // The adding rules of the two lists.
