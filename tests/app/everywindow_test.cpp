@@ -104,7 +104,7 @@ void visitEveryWindow(ProgramWorld& world,
         MatchState& s = w.engine().state();
         s.periodVisible = false;
         s.kickVisible = s.kickEnabled = s.nextPlayerVisible = s.nextPlayerEnabled = true;
-        s.shootOutGoalsVisible = s.shootOutPanel = true;
+        s.shootOutGoalsVisible = s.shootOutPanelShown = true;
         w.refresh();
         visit("Match, shoot-out", w);
     }

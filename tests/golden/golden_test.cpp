@@ -215,10 +215,10 @@ QStringList playFriendly(const FriendlyCase& c, GoldenRecord& record)
     play(w, c.simulationType);
 
     const QString name = QString::fromLatin1(c.name) + u'/';
-    record.addLines(name + "summary list", texts(w.summaryCommentaryLists[0]));
-    record.addLines(name + "commentary list", texts(w.summaryCommentaryLists[1]));
+    record.addLines(name + "summary list", texts(w.summaryList));
+    record.addLines(name + "commentary list", texts(w.commentaryList));
     record.addLines(name + "scoreboard", scoreboard(w));
-    for (QRadioButton* choice : w.listChoiceButtons) {
+    for (QRadioButton* choice : {w.commentaryChoice, w.summaryChoice}) {
         choice->click();
         const QString page = world.dir.filePath(QStringLiteral("page.htm"));
         world.dialogs.saveAnswers.push_back(page);
@@ -228,7 +228,7 @@ QStringList playFriendly(const FriendlyCase& c, GoldenRecord& record)
     }
     record.addLines(name + "sounds", world.sound.played);
     record.addLines(name + "messages", world.messages());
-    return texts(w.summaryCommentaryLists[0]);
+    return texts(w.summaryList);
 }
 
 // The play dialog's walk as a user plays it: each team selection window continues with its first
@@ -257,8 +257,8 @@ private:
             QTimer::singleShot(0, selection, &Selection::onContinue);
         } else if (auto* match = qobject_cast<MatchWindow*>(w)) {
             play(*match, simulationType);
-            matchLists << texts(match->summaryCommentaryLists[0])
-                       << texts(match->summaryCommentaryLists[1]) << scoreboard(*match);
+            matchLists << texts(match->summaryList) << texts(match->commentaryList)
+                       << scoreboard(*match);
             QTimer::singleShot(0, match, &MatchWindow::onExit);
         }
     }

@@ -66,7 +66,7 @@ TEST_F(LiveMinute, GoalInNormalTimeLetsTheMinuteRunOn)
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(clock.waits, std::vector<double>{3});
     EXPECT_EQ(st().MatchClock, "01:00");
-    EXPECT_EQ(st().clockBox, Lamp::Black);
+    EXPECT_EQ(st().clockLamp, Lamp::Black);
     EXPECT_FALSE(st().clockTextBlack);
     EXPECT_TRUE(random.script.empty());
 }
@@ -187,7 +187,7 @@ TEST_P(LiveGoalDraw, ScoresOnlyWhenOneDrawHitsTheTarget)
     const GoalDrawCase& c = GetParam();
     setUpMatch();
     random.push({c.draw1, c.draw2, 0, 0});
-    engine.drawGoal();
+    engine.playGoalSecond();
 
     EXPECT_EQ(st().side[0].goals, c.scorer == 0 ? 1 : 0);
     EXPECT_EQ(st().side[1].goals, c.scorer == 1 ? 1 : 0);
@@ -209,7 +209,7 @@ TEST_F(LiveMinute, GoalAfterChangeOfEndsCreditsTheTeamShown)
     engine.changeEnds(); // side 1 now shows Blues
     st().MatchClock = "23:07";
     random.push({kTarget, 0, 2, 3});
-    engine.drawGoal();
+    engine.playGoalSecond();
 
     EXPECT_EQ(random.asked, (std::vector<int>{8000, 6000, 6, 7}));
     EXPECT_EQ(st().summary, QStringList{"23:07 >> Blues S2 (Blues)"});
@@ -222,7 +222,7 @@ TEST_F(LiveMinute, GoalAfterChangeOfEndsCreditsTheTeamShown)
     EXPECT_TRUE(st().side[0].inPossession);
     EXPECT_FALSE(st().side[1].inPossession);
     EXPECT_EQ(sound.played, QStringList{"Sounds/goal.wav"});
-    EXPECT_EQ(st().clockBox, Lamp::Green);
+    EXPECT_EQ(st().clockLamp, Lamp::Green);
     EXPECT_TRUE(st().clockTextBlack);
     EXPECT_EQ(st().clockCaption, "GOAL!");
     EXPECT_EQ(clock.waits, std::vector<double>{3});
@@ -234,7 +234,7 @@ TEST_F(LiveMinute, GoalBySideTwoGoesToTheLeftGoal)
     st().MatchClock = "10:00";
     st().side[0].inPossession = true;
     random.push({0, kTarget, 5, 0});
-    engine.drawGoal();
+    engine.playGoalSecond();
 
     EXPECT_EQ(st().summary, QStringList{"10:00 >> Blues S5 (Blues)"});
     EXPECT_EQ(st().commentary.last(), "It's celebration time");

@@ -178,7 +178,7 @@ TEST_F(LivePeriods, LevelKnockOutRunsToThePenaltyShootOutButton)
     engine.onStartPeriod();
     EXPECT_EQ(st().commentary.last(), "Players getting ready for the shoot out");
     EXPECT_EQ(st().MatchMinute, 120);
-    EXPECT_TRUE(st().shootOutPanel);
+    EXPECT_TRUE(st().shootOutPanelShown);
     EXPECT_TRUE(st().shootOutGoalsVisible);
     EXPECT_TRUE(st().scoreShifted);
     EXPECT_EQ(st().shootBall, kPenaltySpot);
@@ -270,7 +270,7 @@ TEST_F(LivePeriods, WholeFriendlyOnTheRealGeneratorKeepsItsInvariants)
     }
     EXPECT_GE(ticks, 90);
     EXPECT_LE(ticks, 120);
-    EXPECT_TRUE(st().resultShown || st().shootOutPanel);
+    EXPECT_TRUE(st().resultShown || st().shootOutPanelShown);
     // One pause per goal.
     EXPECT_EQ(clock.waits.size(),
               static_cast<std::size_t>(st().side[0].goals + st().side[1].goals));

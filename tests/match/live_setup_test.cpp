@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LiveDecider,
 struct VenueCase {
     const char* name;
     std::optional<QStringList> file; // stadiums.twk lines; none: no file
-    std::vector<int> script;         // LeagueVenue's draws, then crowd and target
+    std::vector<int> script; // drawCompetitionVenueAndWeather's draws, then crowd and target
     const char* venue;
     const char* capacity;
     const char* weather;

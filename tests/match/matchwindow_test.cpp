@@ -58,7 +58,7 @@ void goalEverySecond(MatchState& s)
     s.side[1].goalOdds = 30000;
 }
 
-class MainWindow : public ::testing::Test {
+class MatchWindowTest : public ::testing::Test {
 protected:
     MatchSetup matchSetup(const QString& simulation = SimulationType::Full,
                           CompetitionMode mode = CompetitionMode::Friendly)
@@ -88,7 +88,7 @@ protected:
     CountingBookkeeping books;
 };
 
-TEST_F(MainWindow, EveryWayOutAsksAndOnlyYesClosesAndStopsTheMatch)
+TEST_F(MatchWindowTest, EveryWayOutAsksAndOnlyYesClosesAndStopsTheMatch)
 {
     const std::vector<std::pair<const char*, std::function<void(MatchWindow&)>>> ways{
         {"Exit button", [](MatchWindow& m) { m.exitButton->click(); }},
@@ -106,14 +106,14 @@ TEST_F(MainWindow, EveryWayOutAsksAndOnlyYesClosesAndStopsTheMatch)
         main.show();
         main.onStartPeriod();
         ASSERT_TRUE(main.matchTimer->isActive());
-        const QStringList commentary = items(main.summaryCommentaryLists[1]);
+        const QStringList commentary = items(main.commentaryList);
 
         fresh.dialogs.answers = {Answer::No};
         leave(main);
         EXPECT_TRUE(main.isVisible());
         EXPECT_TRUE(main.engine().alive());
         EXPECT_TRUE(main.matchTimer->isActive());
-        EXPECT_EQ(items(main.summaryCommentaryLists[1]), commentary);
+        EXPECT_EQ(items(main.commentaryList), commentary);
 
         fresh.dialogs.answers = {Answer::Yes};
         leave(main);
@@ -131,11 +131,11 @@ TEST_F(MainWindow, EveryWayOutAsksAndOnlyYesClosesAndStopsTheMatch)
 
 // Enter presses the focused button, as in every dialog; Enter in a list presses none, so it
 // neither starts a period nor leaves the match.
-TEST_F(MainWindow, EnterPressesTheFocusedButtonOnly)
+TEST_F(MatchWindowTest, EnterPressesTheFocusedButtonOnly)
 {
     MatchWindow main(world.services, matchSetup(), books);
     const auto enterInTheList = [&main] {
-        ASSERT_TRUE(test::focusOn(main.summaryCommentaryLists[0]));
+        ASSERT_TRUE(test::focusOn(main.summaryList));
         test::typeKey(Qt::Key_Return);
         test::typeKey(Qt::Key_Enter);
     };
@@ -183,7 +183,7 @@ std::string focused()
 
 // Keyboard only, the match is played by Enter alone: the focus goes to whatever carries the
 // match on, rests where Enter presses nothing while a half runs, and ends on Exit.
-TEST_F(MainWindow, EnterAloneCarriesTheMatchFromBreakToBreak)
+TEST_F(MatchWindowTest, EnterAloneCarriesTheMatchFromBreakToBreak)
 {
     struct Case {
         const char* name;
@@ -244,49 +244,52 @@ TEST_F(MainWindow, EnterAloneCarriesTheMatchFromBreakToBreak)
     }
 }
 
-TEST_F(MainWindow, OptionButtonsSwitchTheListAndTheSaveCaption)
+TEST_F(MatchWindowTest, OptionButtonsSwitchTheListAndTheSaveCaption)
 {
     MatchWindow main(world.services, matchSetup(), books);
     main.onStartPeriod();
-    const QStringList summary = items(main.summaryCommentaryLists[0]);
-    const QStringList commentary = items(main.summaryCommentaryLists[1]);
+    const QStringList summary = items(main.summaryList);
+    const QStringList commentary = items(main.commentaryList);
     ASSERT_FALSE(commentary.isEmpty());
 
     struct Case {
-        int index;
+        QRadioButton* choice;
         bool commentaryShown;
         const char* caption;
     };
     // The start shows the summary; each button twice, the second click changing nothing.
-    EXPECT_FALSE(main.summaryCommentaryLists[0]->isHidden());
-    EXPECT_TRUE(main.summaryCommentaryLists[1]->isHidden());
-    for (const Case c : {Case{0, true, "&Save Commentary"}, Case{0, true, "&Save Commentary"},
-                         Case{1, false, "&Save Summary"}, Case{1, false, "&Save Summary"}}) {
-        SCOPED_TRACE(c.index);
-        main.listChoiceButtons[static_cast<std::size_t>(c.index)]->click();
-        EXPECT_EQ(main.summaryCommentaryLists[1]->isHidden(), !c.commentaryShown);
-        EXPECT_EQ(main.summaryCommentaryLists[0]->isHidden(), c.commentaryShown);
+    EXPECT_FALSE(main.summaryList->isHidden());
+    EXPECT_TRUE(main.commentaryList->isHidden());
+    for (const Case c : {Case{main.commentaryChoice, true, "&Save Commentary"},
+                         Case{main.commentaryChoice, true, "&Save Commentary"},
+                         Case{main.summaryChoice, false, "&Save Summary"},
+                         Case{main.summaryChoice, false, "&Save Summary"}}) {
+        SCOPED_TRACE(c.caption);
+        c.choice->click();
+        EXPECT_EQ(main.commentaryList->isHidden(), !c.commentaryShown);
+        EXPECT_EQ(main.summaryList->isHidden(), c.commentaryShown);
         EXPECT_EQ(main.saveListButton->text(), QString::fromLatin1(c.caption));
-        EXPECT_TRUE(main.listChoiceButtons[static_cast<std::size_t>(c.index)]->isChecked());
-        EXPECT_EQ(items(main.summaryCommentaryLists[0]), summary);
-        EXPECT_EQ(items(main.summaryCommentaryLists[1]), commentary);
+        EXPECT_TRUE(c.choice->isChecked());
+        EXPECT_EQ(items(main.summaryList), summary);
+        EXPECT_EQ(items(main.commentaryList), commentary);
     }
 }
 
-TEST_F(MainWindow, SaveWritesThePageNamedByTheCaption)
+TEST_F(MatchWindowTest, SaveWritesThePageNamedByTheCaption)
 {
     struct Case {
-        int option;
+        MatchList shown;
         const char* proposed;
         const char* title;
     };
     for (const Case c :
-         {Case{1, "Reds_Blues_Summary", "<title>Tarnwick Match Summary</title>"},
-          Case{0, "Reds_Blues_Commentary", "<title>Tarnwick Match Commentary</title>"}}) {
+         {Case{MatchList::Summary, "Reds_Blues_Summary", "<title>Tarnwick Match Summary</title>"},
+          Case{MatchList::Commentary, "Reds_Blues_Commentary",
+               "<title>Tarnwick Match Commentary</title>"}}) {
         SCOPED_TRACE(c.proposed);
         FakeWorld fresh;
         MatchWindow main(fresh.services, matchSetup(), books);
-        main.onListChosen(c.option);
+        main.onListChosen(c.shown);
         const QString path = QDir(fresh.dir.path()).filePath(QStringLiteral("page.htm"));
         fresh.dialogs.saveAnswers = {path};
         main.onSaveList();
@@ -301,7 +304,7 @@ TEST_F(MainWindow, SaveWritesThePageNamedByTheCaption)
     }
 }
 
-TEST_F(MainWindow, CancelledSaveWritesNothingAndSaysNothing)
+TEST_F(MatchWindowTest, CancelledSaveWritesNothingAndSaysNothing)
 {
     MatchWindow main(world.services, matchSetup(), books);
     const QStringList before = filesInFolder();
@@ -311,7 +314,7 @@ TEST_F(MainWindow, CancelledSaveWritesNothingAndSaysNothing)
     EXPECT_TRUE(world.dialogs.messages.empty());
 }
 
-TEST_F(MainWindow, SaveIntoAMissingFolderNamesThePath)
+TEST_F(MatchWindowTest, SaveIntoAMissingFolderNamesThePath)
 {
     MatchWindow main(world.services, matchSetup(), books);
     const QString path = QDir(world.dir.path()).filePath(QStringLiteral("nowhere/page.htm"));
@@ -325,7 +328,7 @@ TEST_F(MainWindow, SaveIntoAMissingFolderNamesThePath)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(MainWindow, RefreshShowsTheStateAndOnlyAppendsToTheLists)
+TEST_F(MatchWindowTest, RefreshShowsTheStateAndOnlyAppendsToTheLists)
 {
     MatchWindow main(world.services, matchSetup(), books);
     MatchState& s = main.engine().state();
@@ -340,14 +343,14 @@ TEST_F(MainWindow, RefreshShowsTheStateAndOnlyAppendsToTheLists)
     s.side[1].inPossession = true;
     s.shootOutGoalsVisible = true;
     s.scoreShifted = true;
-    s.clockBox = Lamp::Red;
+    s.clockLamp = Lamp::Red;
     s.clockTextBlack = true;
     s.clockCaption = QStringLiteral("MISS!");
-    s.shootOutPanel = true;
+    s.shootOutPanelShown = true;
     s.panelTeam1 = QStringLiteral("Reds");
     s.summary = {QStringLiteral("a"), QStringLiteral("b")};
     main.refresh();
-    const QListWidgetItem* first = main.summaryCommentaryLists[0]->item(0);
+    const QListWidgetItem* first = main.summaryList->item(0);
 
     s.summary << QStringLiteral("c");
     main.refresh();
@@ -363,16 +366,16 @@ TEST_F(MainWindow, RefreshShowsTheStateAndOnlyAppendsToTheLists)
     EXPECT_EQ(main.clockLamp->palette().color(main.clockLamp->backgroundRole()),
               QColor(0xff, 0, 0));
     EXPECT_EQ(main.clockLabel->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-    EXPECT_FALSE(main.shootOutView->isHidden());
+    EXPECT_FALSE(main.shootOutPanel->isHidden());
     EXPECT_TRUE(main.pitchView->isHidden());
-    EXPECT_EQ(main.shootOutView->team1Name(), QStringLiteral("Reds"));
+    EXPECT_EQ(main.shootOutPanel->team1Name(), QStringLiteral("Reds"));
 
-    EXPECT_EQ(main.summaryCommentaryLists[0]->item(0), first);
-    EXPECT_EQ(items(main.summaryCommentaryLists[0]), (QStringList{"a", "b", "c"}));
-    EXPECT_EQ(main.summaryCommentaryLists[0]->currentRow(), 2);
+    EXPECT_EQ(main.summaryList->item(0), first);
+    EXPECT_EQ(items(main.summaryList), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(main.summaryList->currentRow(), 2);
 }
 
-TEST_F(MainWindow, AScreenReaderHearsEveryFigureWithItsTeam)
+TEST_F(MatchWindowTest, AScreenReaderHearsEveryFigureWithItsTeam)
 {
     MatchWindow main(world.services, matchSetup(), books);
     MatchState& s = main.engine().state();
@@ -405,26 +408,26 @@ TEST_F(MainWindow, AScreenReaderHearsEveryFigureWithItsTeam)
     EXPECT_EQ(test::spokenName(main.rightShootOutGoalsLabel), "Shoot-out goals, Reds: 4");
 }
 
-TEST_F(MainWindow, ShootOutMarksAreToldApartByMoreThanColour)
+TEST_F(MatchWindowTest, ShootOutMarksAreToldApartByMoreThanColour)
 {
     MatchWindow main(world.services, matchSetup(), books);
     MatchState& s = main.engine().state();
-    s.shootOutPanel = true;
+    s.shootOutPanelShown = true;
     s.panelTeam1 = QStringLiteral("Reds");
     s.panelTeam2 = QStringLiteral("Blues");
     s.marks[0] = MarkColour::Green;
     s.marks[1] = MarkColour::Red;
     s.marks[2] = MarkColour::Red;
     main.refresh();
-    EXPECT_EQ(test::spokenName(main.shootOutView),
+    EXPECT_EQ(test::spokenName(main.shootOutPanel),
               "Penalty shoot out. Reds: scored, missed. Blues: missed.");
 }
 
-TEST_F(MainWindow, InstantMatchShowsItsResultOnce)
+TEST_F(MatchWindowTest, InstantMatchShowsItsResultOnce)
 {
     MatchWindow main(world.services, matchSetup(SimulationType::Instant), books);
     EXPECT_TRUE(main.periodButton->isHidden());
-    EXPECT_FALSE(main.listChoiceButtons[0]->isEnabled());
+    EXPECT_FALSE(main.commentaryChoice->isEnabled());
     // Enter plays it, and then rests on Exit.
     main.show();
     main.activateWindow();
@@ -434,14 +437,14 @@ TEST_F(MainWindow, InstantMatchShowsItsResultOnce)
 
     EXPECT_FALSE(main.instantResultsButton->isEnabled());
     EXPECT_EQ(focused(), "E&xit");
-    const QStringList summary = items(main.summaryCommentaryLists[0]);
+    const QStringList summary = items(main.summaryList);
     ASSERT_GE(summary.size(), 3);
     EXPECT_EQ(summary[summary.size() - 2], QStringLiteral("Result:"));
-    EXPECT_EQ(main.summaryCommentaryLists[0]->currentRow(), summary.size() - 1);
+    EXPECT_EQ(main.summaryList->currentRow(), summary.size() - 1);
     EXPECT_EQ(main.leftGoalsLabel->text(), QString::number(main.engine().state().side[0].goals));
 }
 
-TEST_F(MainWindow, ExitDuringAGoalPauseStopsTheMinute)
+TEST_F(MatchWindowTest, ExitDuringAGoalPauseStopsTheMinute)
 {
     MatchWindow main(world.services, matchSetup(), books);
     main.show();
@@ -475,7 +478,7 @@ TEST_F(MainWindow, ExitDuringAGoalPauseStopsTheMinute)
     EXPECT_FALSE(main.isVisible());
 }
 
-TEST_F(MainWindow, NoMinuteStartsWhileTheExitQuestionIsOpen)
+TEST_F(MatchWindowTest, NoMinuteStartsWhileTheExitQuestionIsOpen)
 {
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
@@ -506,7 +509,7 @@ TEST_F(MainWindow, NoMinuteStartsWhileTheExitQuestionIsOpen)
     }
 }
 
-TEST_F(MainWindow, ExitConfirmedDuringAGoalPauseClosesWithoutWaitingItOut)
+TEST_F(MatchWindowTest, ExitConfirmedDuringAGoalPauseClosesWithoutWaitingItOut)
 {
     QtClock clock;
     Services services{world.dir.path(), world.dialogs, world.sound, clock, world.random};
@@ -530,7 +533,7 @@ TEST_F(MainWindow, ExitConfirmedDuringAGoalPauseClosesWithoutWaitingItOut)
     EXPECT_FALSE(main.isVisible());
 }
 
-TEST_F(MainWindow, UnreadableStadiumListIsReportedOnceTheWindowShows)
+TEST_F(MatchWindowTest, UnreadableStadiumListIsReportedOnceTheWindowShows)
 {
     const QString path = StadiumList::path(world.dir.path());
     QFile broken(path);

@@ -17,7 +17,7 @@ struct Rig {
         s.side[0].name = QStringLiteral("Reds %2");
         s.side[1].name = QStringLiteral("Blues %1");
         s.clockCaption = QStringLiteral("90:00");
-        s.clockBox = Lamp::Green;
+        s.clockLamp = Lamp::Green;
         s.outcome.LoserGoals = -1; // shows whether a level result wrote it
         s.outcome.ShootOutFlag = true;
     }
@@ -81,7 +81,7 @@ TEST(Result, ShowResultDecidesOnCheckedScoreAndReadsTheScoreboard)
         EXPECT_EQ(s.outcome.LoserGoals, c.loserGoals);
         EXPECT_EQ(s.outcome.WinnerText, QString::fromUtf8(c.winnerText));
         EXPECT_TRUE(s.clockCaption.isEmpty());
-        EXPECT_EQ(s.clockBox, Lamp::Black);
+        EXPECT_EQ(s.clockLamp, Lamp::Black);
         EXPECT_TRUE(s.resultShown);
         EXPECT_FALSE(s.periodEnabled);
         EXPECT_TRUE(rig.books.calls.empty()); // a friendly stores nothing

@@ -24,7 +24,7 @@ template <typename R> struct PanelRig {
             s.side[0].outfield << QStringLiteral("R%1").arg(i);
             s.side[1].outfield << QStringLiteral("B%1").arg(i);
         }
-        s.shootOutPanel = s.shootOutGoalsVisible = s.kickVisible = s.nextPlayerVisible = true;
+        s.shootOutPanelShown = s.shootOutGoalsVisible = s.kickVisible = s.nextPlayerVisible = true;
         s.kickEnabled = true;
         s.nextPlayerEnabled = false;
     }
@@ -100,7 +100,7 @@ TEST(ShootOut, KickDrawOf25MissesAnd26Scores)
         EXPECT_EQ(s.marks[static_cast<std::size_t>(c.kickIndex)],
                   c.goal ? MarkColour::Green : MarkColour::Red);
         EXPECT_EQ(s.marks[static_cast<std::size_t>(1 - c.kickIndex)], MarkColour::Yellow);
-        EXPECT_EQ(s.clockBox, c.goal ? Lamp::Green : Lamp::Red);
+        EXPECT_EQ(s.clockLamp, c.goal ? Lamp::Green : Lamp::Red);
         EXPECT_TRUE(s.clockTextBlack);
         EXPECT_EQ(s.clockCaption, c.goal ? QStringLiteral("GOAL!") : QStringLiteral("MISS!"));
         EXPECT_EQ(s.shootBall, c.ball);
@@ -271,7 +271,7 @@ TEST(ShootOut, KickNeedsNextPlayerBetween)
     EXPECT_TRUE(s.kickEnabled);
     EXPECT_FALSE(s.nextPlayerEnabled);
     EXPECT_EQ(s.shootBall, kPenaltySpot);
-    EXPECT_EQ(s.clockBox, Lamp::Black);
+    EXPECT_EQ(s.clockLamp, Lamp::Black);
     EXPECT_TRUE(s.clockCaption.isEmpty());
     EXPECT_EQ(s.marks[0], MarkColour::Green); // the marks stay as kicked
 

@@ -4,16 +4,12 @@
 
 namespace tarnwick {
 
-namespace {
-
-// A fresh draw of one name from a side's outfield players.
-QString drawPlayer(Random& random, const QStringList& players)
+QString MatchEngine::drawOutfieldPlayer(int sideIndex)
 {
-    random.reseed();
-    return players.value(random.draw(static_cast<int>(players.size())));
+    const QStringList& players = m_state.side[static_cast<std::size_t>(sideIndex)].outfield;
+    m_random.reseed();
+    return players.value(m_random.draw(static_cast<int>(players.size())));
 }
-
-} // namespace
 
 void MatchEngine::commentOnPlay()
 {
@@ -22,15 +18,16 @@ void MatchEngine::commentOnPlay()
         return;
     const int side = sideInPossession();
     if (side >= 0)
-        m_declare.PhrasePlayer =
-            drawPlayer(m_random, m_state.side[static_cast<std::size_t>(side)].outfield);
+        m_declare.PhrasePlayer = drawOutfieldPlayer(side);
     const int n = m_declare.PlayPhrases();
     m_random.reseed();
     say(m_declare.PhraseTable.at(static_cast<std::size_t>(m_random.draw(n))));
 }
 
-void MatchEngine::resolveShot()
+// The phrase lists splice in the Declare's player, so the name is handed on there too.
+void MatchEngine::resolveShot(const QString& shooter)
 {
+    m_declare.PhrasePlayer = shooter;
     m_random.reseed();
     const int r = m_random.draw(3);
     auto phrase = [this](int n) {
@@ -46,7 +43,7 @@ void MatchEngine::resolveShot()
         if (side >= 0)
             ++m_state.side[static_cast<std::size_t>(side)].corners;
         // The shooter takes the corner.
-        say(m_declare.PhrasePlayer + QStringLiteral(" to take it"));
+        say(shooter + QStringLiteral(" to take it"));
         say(QStringLiteral("He crosses it nicely"));
     } else if (r == 1) {
         const QString miss = phrase(m_declare.MissPhrases());
@@ -61,8 +58,9 @@ void MatchEngine::resolveShot()
     }
 }
 
-void MatchEngine::resolveFoul()
+void MatchEngine::resolveFoul(const QString& fouler)
 {
+    m_declare.PhrasePlayer = fouler;
     const int n = m_declare.FoulPhrases();
     m_random.reseed();
     say(m_declare.PhraseTable.at(static_cast<std::size_t>(m_random.draw(n))));
@@ -74,15 +72,17 @@ void MatchEngine::resolveFoul()
         if (side >= 0)
             ++m_state.side[static_cast<std::size_t>(1 - side)].bookings;
         say(QStringLiteral("Surely the referee is going to book him"));
-        say(QStringLiteral("Here's the yellow card for ") + m_declare.PhrasePlayer);
+        say(QStringLiteral("Here's the yellow card for ") + fouler);
     }
 
+    // With nobody in possession the fouler's name stays for the free kick.
+    QString taker = fouler;
     const int side = sideInPossession();
     if (side >= 0)
-        m_declare.PhrasePlayer =
-            drawPlayer(m_random, m_state.side[static_cast<std::size_t>(side)].outfield);
+        taker = drawOutfieldPlayer(side);
+    m_declare.PhrasePlayer = taker;
     say(QStringLiteral("The referee awards a freekick"));
-    say(m_declare.PhrasePlayer + QStringLiteral(" to take it"));
+    say(taker + QStringLiteral(" to take it"));
     say(QStringLiteral("The freekick nicely taken there"));
 }
 

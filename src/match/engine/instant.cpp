@@ -67,7 +67,7 @@ void MatchEngine::playInstantMatch()
         s.MatchMinute = minute;
         for (int second = 0; second <= 59; ++second) {
             s.MatchSecond = second;
-            drawInstantGoal();
+            playInstantSecond();
         }
     }
 
@@ -77,7 +77,7 @@ void MatchEngine::playInstantMatch()
             s.MatchMinute = minute;
             for (int second = 0; second <= 59; ++second) {
                 s.MatchSecond = second;
-                drawInstantGoal();
+                playInstantSecond();
                 if (goalsOf(s) != before) {
                     addSummary(QStringLiteral("GOLDEN GOAL!"));
                     break;
@@ -99,7 +99,7 @@ void MatchEngine::playInstantMatch()
     s.instantEnabled = false;
 }
 
-void MatchEngine::drawInstantGoal()
+void MatchEngine::playInstantSecond()
 {
     MatchState& s = m_state;
     MatchSide& one = s.side[0];
@@ -119,7 +119,7 @@ void MatchEngine::drawInstantGoal()
     ++scorer->goals;
     // The clock text is needed only for a goal line, so it is built here and not every second.
     s.MatchClock = clockText(s.MatchMinute, s.MatchSecond);
-    drawScorer(scorer->name);
+    drawAndStoreScorer(scorer->name);
     addSummary(s.SummaryLine);
 }
 

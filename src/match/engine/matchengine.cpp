@@ -44,7 +44,7 @@ void MatchEngine::notifyChanged()
         m_changed();
 }
 
-void MatchEngine::drawScorer(const QString& team)
+void MatchEngine::drawAndStoreScorer(const QString& team)
 {
     MatchState& s = m_state;
     static const QStringList kNoCandidates;
@@ -170,7 +170,7 @@ void MatchEngine::Setup(const MatchSetup& setup)
     case CompetitionMode::KnockOut:
         s.extraTime = setup.mode == CompetitionMode::KnockOut;
         s.shootOut = s.extraTime;
-        LeagueVenue(setup.programFolder);
+        drawCompetitionVenueAndWeather(setup.programFolder);
         s.venue = s.VenueText;
         s.MatchWeather = s.VenueWeather;
         capacity = s.VenueCapacity;
@@ -227,7 +227,7 @@ void MatchEngine::Reset()
     s.KickIndex = 0;
 }
 
-void MatchEngine::LeagueVenue(const QString& programFolder)
+void MatchEngine::drawCompetitionVenueAndWeather(const QString& programFolder)
 {
     MatchState& s = m_state;
     const QString path = StadiumList::path(programFolder);
@@ -309,7 +309,7 @@ void MatchEngine::onStartPeriod()
         say(QStringLiteral("Players getting ready for the shoot out"));
         s.MatchSecond = 0;
         s.MatchMinute = 120;
-        s.shootOutPanel = true;
+        s.shootOutPanelShown = true;
         s.shootOutGoalsVisible = true;
         s.scoreShifted = true;
         s.shootBall = kPenaltySpot;
@@ -325,6 +325,19 @@ void MatchEngine::onStartPeriod()
     }
 }
 
+// The draws of one minute, in the order they are made. Every result of a seeded match hangs on
+// this order, so it changes nowhere but here. Each draw follows a reseed unless marked.
+//   1. the minute's chatter: draw(4), 0 gives commentary all minute;
+//   each second, until the minute is over or a goal has decided extra time:
+//   2. possession: draw(10);
+//   3. playGoalSecond: side 1's goal draw, side 2's; on a goal the scorer, then its phrase;
+//   4. with chatter, commentOnPlay: draw(30), on 0 a player of the side in possession, a phrase;
+//   once the seconds are played:
+//   5. the ball: its left draw(5091), its top draw(741);
+//   6. a shot, when the side in possession is near the other goal: the shooter, then
+//      resolveShot's outcome and phrase;
+//   7. a foul: draw(70), on 35 the fouler, then resolveFoul's phrase, booking and taker;
+//   8. the possession share: draw(3), on 1 draw(70) until at least 30 (one reseed for all).
 void MatchEngine::playMinute()
 {
     if (!m_alive)
@@ -332,9 +345,10 @@ void MatchEngine::playMinute()
     const MinuteGuard guard(m_minuteRunning);
     MatchState& s = m_state;
 
+    // 1. chatter
     m_random.reseed();
-    const int x = m_random.draw(4);
-    if (x == 0) {
+    const bool chatter = m_random.draw(4) == 0;
+    if (chatter) {
         say(QStringLiteral("We're into minute ") + QString::number(s.MatchMinute + 1) +
             QStringLiteral(" here..."));
         say(QStringLiteral("And the scoreline is ") + QString::number(s.side[0].goals) +
@@ -342,11 +356,12 @@ void MatchEngine::playMinute()
     }
 
     for (int second = 0; second < 60; ++second) {
-        s.clockBox = Lamp::Black;
+        s.clockLamp = Lamp::Black;
         s.clockTextBlack = false;
         s.side[0].inPossession = false;
         s.side[1].inPossession = false;
 
+        // 2. possession
         m_random.reseed();
         s.PossessionRoll = m_random.draw(10);
         switch (s.PossessionRoll) {
@@ -369,56 +384,53 @@ void MatchEngine::playMinute()
         s.MatchClock = clockText(s.MatchMinute, s.MatchSecond);
         s.clockCaption = s.MatchClock;
 
-        drawGoal();
-        // The window was closed during a goal pause: this minute must not touch the match again.
+        // 3. goals; a goal ends in the goal pause, during which the window handles its events
+        playGoalSecond();
+        // The window was closed during that pause: the match is gone, so the rest of this minute
+        // must neither draw nor show nor store anything for it.
         if (!m_alive)
             return;
-        if (x == 0)
+        // 4. commentary
+        if (chatter)
             commentOnPlay();
 
         if (isExtraTime(s.period)) {
-            s.side[0].checkedScore = s.side[0].goals;
-            s.side[1].checkedScore = s.side[1].goals;
-            if (s.side[0].checkedScore != s.side[1].checkedScore) {
+            const bool level = checkScore();
+            if (!level) {
                 s.timerEnabled = false;
                 break;
             }
         }
     }
 
+    // 5. the ball
     m_random.reseed();
     s.BallX = m_random.draw(5091);
     m_random.reseed();
     s.BallY = m_random.draw(741);
     s.ball = {s.BallX, s.BallY};
 
-    auto pickPlayer = [this](int sideIndex) {
-        const QStringList& players = m_state.side[static_cast<std::size_t>(sideIndex)].outfield;
-        m_random.reseed();
-        m_declare.PhrasePlayer = players.value(m_random.draw(static_cast<int>(players.size())));
-    };
-
+    // 6. a shot
     if (s.BallX >= 4080 && s.side[0].inPossession) {
         ++s.side[0].shots;
-        pickPlayer(0);
-        resolveShot();
+        resolveShot(drawOutfieldPlayer(0));
     } else if (s.BallX <= 960 && s.side[1].inPossession) {
         ++s.side[1].shots;
-        pickPlayer(1);
-        resolveShot();
+        resolveShot(drawOutfieldPlayer(1));
     }
 
+    // 7. a foul
     m_random.reseed();
     if (m_random.draw(70) == 35) {
         // The side without the ball commits the foul.
         const int fouler = s.side[1].inPossession ? 0 : s.side[0].inPossession ? 1 : -1;
         if (fouler >= 0) {
             ++s.side[static_cast<std::size_t>(fouler)].fouls;
-            pickPlayer(fouler);
-            resolveFoul();
+            resolveFoul(drawOutfieldPlayer(fouler));
         }
     }
 
+    // 8. the possession share
     m_random.reseed();
     if (m_random.draw(3) == 1) {
         m_random.reseed();
@@ -429,17 +441,21 @@ void MatchEngine::playMinute()
         s.side[1].shareShown = 100 - s.PossessionShare;
     }
 
-    checkPeriodEnd();
+    endPeriodIfDue();
 }
 
-void MatchEngine::checkPeriodEnd()
+bool MatchEngine::checkScore()
+{
+    MatchSide& one = m_state.side[0];
+    MatchSide& two = m_state.side[1];
+    one.checkedScore = one.goals;
+    two.checkedScore = two.goals;
+    return one.checkedScore == two.checkedScore;
+}
+
+void MatchEngine::endPeriodIfDue()
 {
     MatchState& s = m_state;
-    auto readScoreLevel = [&] {
-        s.side[0].checkedScore = s.side[0].goals;
-        s.side[1].checkedScore = s.side[1].goals;
-        return s.side[0].checkedScore == s.side[1].checkedScore;
-    };
     auto endMatch = [&] {
         s.periodEnabled = false;
         recordResult();
@@ -450,42 +466,44 @@ void MatchEngine::checkPeriodEnd()
     };
     auto at = [&](int minute) { return s.MatchMinute == minute && s.MatchSecond == 0; };
 
-    if (isExtraTime(s.period) && !readScoreLevel()) {
+    // Only extra time checks the score every minute: its first goal ends the match.
+    bool goldenGoal = false;
+    if (isExtraTime(s.period)) {
+        const bool level = checkScore();
+        goldenGoal = !level;
+    }
+
+    if (goldenGoal) {
         addSummary(QStringLiteral("GOLDEN GOAL!"));
         say(QStringLiteral("Referee blows the final whistle"));
         say(QStringLiteral("The match ends with a Golden Goal"));
-        resetForBreak();
         endMatch();
-        return;
-    }
-
-    if (at(45)) {
+    } else if (at(45)) {
         stopAndWhistle();
         say(QStringLiteral("Here comes the half time whistle"));
         s.period = MatchPeriod::NormalSecond;
         s.periodEnabled = true;
-        resetForBreak();
     } else if (at(90)) {
         stopAndWhistle();
         say(QStringLiteral("Referee blows the full time whistle"));
-        if (readScoreLevel() && s.extraTime) {
+        const bool level = checkScore();
+        if (level && s.extraTime) {
             say(QStringLiteral("The match goes into extra time"));
             s.period = MatchPeriod::ExtraFirst;
             s.periodEnabled = true;
         } else {
             endMatch();
         }
-        resetForBreak();
     } else if (at(105)) {
         stopAndWhistle();
         say(QStringLiteral("Extra Time 1st half comes to an end"));
         s.period = MatchPeriod::ExtraSecond;
         s.periodEnabled = true;
-        resetForBreak();
     } else if (at(120)) {
         stopAndWhistle();
         say(QStringLiteral("The match remains undecided after Extra Time 2nd half"));
-        if (readScoreLevel() && s.shootOut) {
+        const bool level = checkScore();
+        if (level && s.shootOut) {
             say(QStringLiteral("The match goes into penalty shoot out"));
             addSummary(QStringLiteral("PENALTY SHOOT OUT!"));
             s.period = MatchPeriod::ShootOut;
@@ -493,11 +511,15 @@ void MatchEngine::checkPeriodEnd()
         } else {
             endMatch();
         }
-        resetForBreak();
+    } else {
+        return; // the period plays on
     }
+    // Every break, and the end of the match, after the result: neither the result nor its
+    // bookkeeping reads the ball or the possession markers, and the window shows them only after.
+    centreBallAndClearPossession();
 }
 
-void MatchEngine::drawGoal()
+void MatchEngine::playGoalSecond()
 {
     MatchState& s = m_state;
     m_random.reseed();
@@ -523,7 +545,7 @@ void MatchEngine::drawGoal()
     m_sound.play(kGoalSound);
 
     // The candidate lists stay with their teams, so the name shown picks the list.
-    drawScorer(side.name);
+    drawAndStoreScorer(side.name);
 
     side.inPossession = true;
     other.inPossession = false;
@@ -537,7 +559,7 @@ void MatchEngine::drawGoal()
                     : QStringLiteral("It's celebration time"));
     addSummary(s.SummaryLine);
 
-    s.clockBox = Lamp::Green;
+    s.clockLamp = Lamp::Green;
     s.clockTextBlack = true;
     s.clockCaption = QStringLiteral("GOAL!");
     pauseAfterGoal();
@@ -575,7 +597,7 @@ void MatchEngine::changeEnds()
     m_state.ball = kCentreSpot;
 }
 
-void MatchEngine::resetForBreak()
+void MatchEngine::centreBallAndClearPossession()
 {
     m_state.ball = kCentreSpot;
     m_state.side[0].inPossession = false;

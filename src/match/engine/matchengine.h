@@ -56,7 +56,8 @@ public:
     // Set-up when the window is created, then the team-sheet lists and number.
     void Setup(const MatchSetup& setup);
     void Reset();
-    void LeagueVenue(const QString& programFolder);
+    // A competition match is played at the home side's stadium, or a drawn one, in drawn weather.
+    void drawCompetitionVenueAndWeather(const QString& programFolder);
 
     // Events the window forwards.
     void onTimerTick();
@@ -73,20 +74,25 @@ public:
 
     // The match operations.
     void playMinute();
-    void checkPeriodEnd();
+    // At a break, stops the timer, whistles and moves the period on or ends the match; a golden
+    // goal ends it at once.
+    void endPeriodIfDue();
     void recordResult();
     void recordShootOutResult();
-    void drawGoal();
+    // One second's goal draws, and the whole goal with its pause when one falls.
+    void playGoalSecond();
     void pauseAfterGoal();
     void changeEnds();
     void takePenalty();
     void playInstantMatch();
-    void drawInstantGoal();
+    // One second's goal draws of the instant match, and the goal's summary line.
+    void playInstantSecond();
     void playInstantShootOut();
     void commentOnPlay();
-    void resolveShot();
-    void resolveFoul();
-    void resetForBreak();
+    void resolveShot(const QString& shooter);
+    void resolveFoul(const QString& fouler);
+    // At every break and at the end of the match.
+    void centreBallAndClearPossession();
 
     // The adding rules of the two lists.
     void say(const QString& line);        // CommentaryList
@@ -98,9 +104,14 @@ public:
 
 private:
     void notifyChanged();
+    // Copies the scoreboard into the checked score, on which the result is decided, and says
+    // whether it is level.
+    bool checkScore();
+    // A fresh draw of one of the side's outfield players.
+    QString drawOutfieldPlayer(int sideIndex);
     // Draws the scorer of a goal by the side whose name is shown as team, from that team's
     // candidates, writes the goal's summary line and hands the scorer to the bookkeeping.
-    void drawScorer(const QString& team);
+    void drawAndStoreScorer(const QString& team);
     // Draws the side's next shoot-out taker from those who have not kicked in this round of
     // takers, sets TakerIndex to his position and returns his name.
     QString drawShootOutTaker(MatchSide& side);

@@ -10,7 +10,7 @@
 
 namespace tarnwick {
 
-// Colours the match logic sets or tests: the clock box, the clock text and the kick marks.
+// Colours the match logic sets or tests: the clock lamp, the clock text and the kick marks.
 enum class Lamp { Black, Green, Red };
 enum class MarkColour { Yellow, Green, Red };
 
@@ -73,7 +73,7 @@ struct MatchState {
     QString venue; // ven: the venue text shown
     QString attendanceLine;
     QString MatchWeather;
-    QString VenueText; // what LeagueVenue found
+    QString VenueText; // what drawCompetitionVenueAndWeather found
     QString VenueCapacity;
     QString VenueWeather;
     QString venueProblem; // a stadium list that could not be read, for the window to report
@@ -83,7 +83,7 @@ struct MatchState {
     int MatchSecond = 0;
     QString MatchClock;
     QString clockCaption;
-    Lamp clockBox = Lamp::Black;     // the clock lamp's colour
+    Lamp clockLamp = Lamp::Black;    // the clock lamp's colour
     bool clockTextBlack = false;     // clock text: green, or black while the lamp is lit
     BallPosition ball = kCentreSpot; // the ball on the pitch
     int BallX = 0;
@@ -106,7 +106,7 @@ struct MatchState {
     bool listChoiceEnabled = true; // the Commentary / Match Summary choice
 
     // The shoot-out panel in place of the pitch.
-    bool shootOutPanel = false;
+    bool shootOutPanelShown = false;
     bool shootOutGoalsVisible = false;
     bool scoreShifted = false;             // the goals moved 360 units to the left
     BallPosition shootBall = kPenaltySpot; // the ball on the shoot-out panel

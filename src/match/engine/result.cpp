@@ -29,7 +29,7 @@ void MatchEngine::recordResult()
     const MatchSide& two = s.side[1];
 
     s.clockCaption.clear();
-    s.clockBox = Lamp::Black;
+    s.clockLamp = Lamp::Black;
     addSummary(QString());
     addSummary(QStringLiteral("Result:"));
 

@@ -65,7 +65,7 @@ void MatchEngine::onNextPlayer()
     m_state.nextPlayerEnabled = false;
     m_state.kickEnabled = true;
     m_state.shootBall = kPenaltySpot;
-    m_state.clockBox = Lamp::Black;
+    m_state.clockLamp = Lamp::Black;
     m_state.clockCaption.clear();
 }
 
@@ -84,7 +84,7 @@ void MatchEngine::takePenalty()
         s.shootBall = {m_random.draw(2) == 1 ? 480 : 1040, 0};
         if (mark < s.marks.size())
             s.marks[mark] = MarkColour::Red;
-        s.clockBox = Lamp::Red;
+        s.clockLamp = Lamp::Red;
         s.clockTextBlack = true;
         s.clockCaption = QStringLiteral("MISS!");
         m_sound.play(QStringLiteral("Sounds/boo.wav"));
@@ -94,7 +94,7 @@ void MatchEngine::takePenalty()
         if (mark < s.marks.size())
             s.marks[mark] = MarkColour::Green;
         ++side.shootOutGoals;
-        s.clockBox = Lamp::Green;
+        s.clockLamp = Lamp::Green;
         s.clockTextBlack = true;
         s.clockCaption = QStringLiteral("GOAL!");
     }

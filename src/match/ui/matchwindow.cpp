@@ -108,10 +108,10 @@ MatchWindow::MatchWindow(Services& services, const MatchSetup& setup, MatchBookk
     connect(matchTimer, &QTimer::timeout, this, &MatchWindow::onTimerTick);
 
     pitchView = new PitchView(this);
-    shootOutView = new ShootOutPanel(this);
+    shootOutPanel = new ShootOutPanel(this);
     m_field = new QStackedWidget(this);
     m_field->addWidget(pitchView);
-    m_field->addWidget(shootOutView);
+    m_field->addWidget(shootOutPanel);
 
     auto* lower = new QHBoxLayout;
     lower->addWidget(buildStatistics());
@@ -123,10 +123,10 @@ MatchWindow::MatchWindow(Services& services, const MatchSetup& setup, MatchBookk
     root->addLayout(lower, 1);
     root->addLayout(buildButtons());
 
-    setTabOrder(listChoiceButtons[0], listChoiceButtons[1]);
-    setTabOrder(listChoiceButtons[1], summaryCommentaryLists[0]);
-    setTabOrder(summaryCommentaryLists[0], summaryCommentaryLists[1]);
-    setTabOrder(summaryCommentaryLists[1], periodButton);
+    setTabOrder(commentaryChoice, summaryChoice);
+    setTabOrder(summaryChoice, summaryList);
+    setTabOrder(summaryList, commentaryList);
+    setTabOrder(commentaryList, periodButton);
     setTabOrder(periodButton, instantResultsButton);
     setTabOrder(instantResultsButton, kickBallButton);
     setTabOrder(kickBallButton, nextPlayerButton);
@@ -263,24 +263,30 @@ QWidget* MatchWindow::buildLists()
     column->setContentsMargins(0, 0, 0, 0);
     auto* choice = new QHBoxLayout;
     auto* group = new QButtonGroup(area);
-    const std::array<QString, 2> captions{tr("&Commentary"), tr("&Match Summary")};
-    const std::array<QString, 2> lists{tr("Match Summary"), tr("Commentary")};
-    for (int i = 0; i < 2; ++i) {
-        const auto n = static_cast<std::size_t>(i);
-        listChoiceButtons[n] = new QRadioButton(captions[n], area);
-        group->addButton(listChoiceButtons[n], i);
-        connect(listChoiceButtons[n], &QRadioButton::clicked, this, [this, i] { onListChosen(i); });
-        choice->addWidget(listChoiceButtons[n]);
-        summaryCommentaryLists[n] = new QListWidget(area);
-        summaryCommentaryLists[n]->setUniformItemSizes(true);
-        summaryCommentaryLists[n]->setAccessibleName(lists[n]);
-        column->addWidget(summaryCommentaryLists[n], 1);
-    }
+    auto addChoice = [&](MatchList shown, const QString& caption) {
+        auto* button = new QRadioButton(caption, area);
+        group->addButton(button, static_cast<int>(shown));
+        connect(button, &QRadioButton::clicked, this, [this, shown] { onListChosen(shown); });
+        choice->addWidget(button);
+        return button;
+    };
+    auto addList = [&](const QString& name) {
+        auto* list = new QListWidget(area);
+        list->setUniformItemSizes(true);
+        list->setAccessibleName(name);
+        column->addWidget(list, 1);
+        return list;
+    };
+    // Made in this order so that the window's children stay in the order they always had.
+    commentaryChoice = addChoice(MatchList::Commentary, tr("&Commentary"));
+    summaryList = addList(tr("Match Summary"));
+    summaryChoice = addChoice(MatchList::Summary, tr("&Match Summary"));
+    commentaryList = addList(tr("Commentary"));
     choice->addStretch(1);
     column->insertLayout(0, choice);
     // The summary is the list shown at the start.
-    listChoiceButtons[1]->setChecked(true);
-    summaryCommentaryLists[1]->hide();
+    summaryChoice->setChecked(true);
+    commentaryList->hide();
     return area;
 }
 
@@ -383,13 +389,13 @@ void MatchWindow::reject()
         QDialog::accept();
 }
 
-void MatchWindow::onListChosen(int index)
+void MatchWindow::onListChosen(MatchList shown)
 {
-    const bool commentary = index == 0;
-    summaryCommentaryLists[1]->setVisible(commentary);
-    summaryCommentaryLists[0]->setVisible(!commentary);
+    const bool commentary = shown == MatchList::Commentary;
+    commentaryList->setVisible(commentary);
+    summaryList->setVisible(!commentary);
     saveListButton->setText(commentary ? kSaveCommentary : kSaveSummary);
-    listChoiceButtons[commentary ? 0 : 1]->setChecked(true);
+    (commentary ? commentaryChoice : summaryChoice)->setChecked(true);
 }
 
 void MatchWindow::onSaveList()
@@ -499,7 +505,7 @@ void MatchWindow::refresh()
                           (side.inPossession ? tr(", has the ball") : QString()));
     }
 
-    setBack(clockLamp, lampColour(s.clockBox));
+    setBack(clockLamp, lampColour(s.clockLamp));
     setFore(clockLabel, s.clockTextBlack ? kBlack : kGreen);
     clockLabel->setText(s.clockCaption);
     setSpokenName(clockLabel, s.clockCaption.isEmpty()
@@ -513,19 +519,20 @@ void MatchWindow::refresh()
     periodButton->setVisible(s.periodVisible);
     instantResultsButton->setVisible(s.instantVisible);
     instantResultsButton->setEnabled(s.instantEnabled);
-    for (QRadioButton* option : listChoiceButtons)
+    for (QRadioButton* option : {commentaryChoice, summaryChoice})
         option->setEnabled(s.listChoiceEnabled);
 
     pitchView->setBall(s.ball);
-    shootOutView->setMatch(s);
-    m_field->setCurrentWidget(s.shootOutPanel ? static_cast<QWidget*>(shootOutView) : pitchView);
+    shootOutPanel->setMatch(s);
+    m_field->setCurrentWidget(s.shootOutPanelShown ? static_cast<QWidget*>(shootOutPanel)
+                                                   : pitchView);
     kickBallButton->setVisible(s.kickVisible);
     kickBallButton->setEnabled(s.kickEnabled);
     nextPlayerButton->setVisible(s.nextPlayerVisible);
     nextPlayerButton->setEnabled(s.nextPlayerEnabled);
 
-    refreshList(summaryCommentaryLists[0], s.summary);
-    refreshList(summaryCommentaryLists[1], s.commentary);
+    refreshList(summaryList, s.summary);
+    refreshList(commentaryList, s.commentary);
     syncTimer();
     moveFocus();
 }
@@ -556,7 +563,7 @@ void MatchWindow::moveFocus()
         target = instantResultsButton;
     else if (became(before.playing, now.playing))
         // Enter in the list shown presses nothing while the half runs.
-        target = summaryCommentaryLists[listChoiceButtons[0]->isChecked() ? 1 : 0];
+        target = commentaryChoice->isChecked() ? commentaryList : summaryList;
     if (target)
         target->setFocus(Qt::OtherFocusReason);
 }

@@ -20,6 +20,9 @@ namespace tarnwick {
 class PitchView;
 class ShootOutPanel;
 
+// The list the match window shows in the place both lists share.
+enum class MatchList { Commentary, Summary };
+
 // The match window: renders the engine's state and forwards its events. Every event ends in one
 // refresh() that writes all controls from the state, so the window never keeps a second copy.
 class MatchWindow : public QDialog {
@@ -36,7 +39,7 @@ public:
     void onNextPlayer();
     void onInstantResults();
     void onExit();
-    void onListChosen(int index);
+    void onListChosen(MatchList shown);
     void onSaveList();
 
     void refresh();
@@ -70,10 +73,13 @@ public:
     std::array<QLabel*, 2> possessionCells{};
 
     PitchView* pitchView = nullptr;
-    ShootOutPanel* shootOutView = nullptr;
+    ShootOutPanel* shootOutPanel = nullptr;
 
-    std::array<QRadioButton*, 2> listChoiceButtons{};     // 0 "&Commentary", 1 "&Match Summary"
-    std::array<QListWidget*, 2> summaryCommentaryLists{}; // 0 SummaryList, 1 CommentaryList
+    // The two lists share one place; the choice buttons pick which of them is shown.
+    QRadioButton* commentaryChoice = nullptr;
+    QRadioButton* summaryChoice = nullptr;
+    QListWidget* summaryList = nullptr;
+    QListWidget* commentaryList = nullptr;
 
     QPushButton* periodButton = nullptr;
     QPushButton* instantResultsButton = nullptr;
