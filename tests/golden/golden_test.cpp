@@ -283,33 +283,34 @@ QByteArray folderSnapshot(const QString& folder)
     return out;
 }
 
-void pickTeams(LegEditor& editor, int panel, const QStringList& teams)
+void pickTeams(LegEditor& editor, ChampionshipType type, const QStringList& teams)
 {
+    const ChampionshipPanelControls& panel = editor.controls(type);
     for (const QString& team : teams) {
-        editor.poolLists[panel]->setCurrentRow(
-            static_cast<int>(texts(editor.poolLists[panel]).indexOf(team)));
-        editor.intoChampionshipButtons[panel]->click();
+        panel.poolList->setCurrentRow(static_cast<int>(texts(panel.poolList).indexOf(team)));
+        panel.intoChampionshipButton->click();
     }
 }
 
 // Builds a championship in the editor with its automatic fixtures and saves it.
-void buildChampionship(GoldenWorld& world, int panel, const QStringList& teams, const QString& name,
-                       GoldenRecord& record, const QString& row)
+void buildChampionship(GoldenWorld& world, ChampionshipType type, const QStringList& teams,
+                       const QString& name, GoldenRecord& record, const QString& row)
 {
     LegEditor editor(world.services);
-    if (panel == 1) {
+    if (type == ChampionshipType::KnockOut) {
         const int index = editor.championshipTypeBox->findText("Knock Out Championship");
         editor.championshipTypeBox->setCurrentIndex(index);
         emit editor.championshipTypeBox->activated(index);
         for (int i = 0;
-             i < 4 && editor.knockOutSizeCounter->text() != QString::number(teams.size()); ++i)
-            editor.doubleSizeButton->click();
+             i < 4 && editor.knockOut.sizeCounter->text() != QString::number(teams.size()); ++i)
+            editor.knockOut.doubleSizeButton->click();
     }
-    pickTeams(editor, panel, teams);
-    editor.autoFixturesButtons[panel]->click();
-    record.addLines(row + "editor fixture list", texts(editor.fixtureLists[panel]));
-    editor.nameEdits[panel]->setText(name);
-    editor.saveButtons[panel]->click();
+    pickTeams(editor, type, teams);
+    const ChampionshipPanelControls& panel = editor.controls(type);
+    panel.autoFixturesButton->click();
+    record.addLines(row + "editor fixture list", texts(panel.fixtureList));
+    panel.nameEdit->setText(name);
+    panel.saveButton->click();
 }
 
 void walk(PlayDialog& dialog, int from, int to, const QString& simulationType)
@@ -390,7 +391,7 @@ void recordLeague(GoldenRecord& record, QStringList& summaries)
 {
     const QString row = QStringLiteral("league/");
     GoldenWorld world(7);
-    buildChampionship(world, 0, kTeams.first(4), "Premier", record, row);
+    buildChampionship(world, ChampionshipType::League, kTeams.first(4), "Premier", record, row);
 
     CompetitionState competition{CompetitionMode::League, kNoCompetition};
     QWidget owner;
@@ -416,7 +417,7 @@ void recordKnockOut(GoldenRecord& record, QStringList& summaries)
 {
     const QString row = QStringLiteral("knock-out/");
     GoldenWorld world(11);
-    buildChampionship(world, 1, kTeams, "Cup", record, row);
+    buildChampionship(world, ChampionshipType::KnockOut, kTeams, "Cup", record, row);
 
     CompetitionState competition{CompetitionMode::KnockOut, kNoCompetition};
     QWidget owner;

@@ -29,11 +29,6 @@ namespace {
 // The name box takes 20 characters as typed; a longer name loaded from a file stays whole.
 constexpr int kNameLength = 20;
 
-ChampionshipType typeOf(int index)
-{
-    return index == 0 ? ChampionshipType::League : ChampionshipType::KnockOut;
-}
-
 QLabel* boldLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -113,6 +108,12 @@ int teamListWidth(const QListWidget* list)
            2 * list->frameWidth();
 }
 
+// The team and fixture lists of a panel show ten lines.
+int panelListHeight(const QWidget* editor)
+{
+    return editor->fontMetrics().lineSpacing() * 10;
+}
+
 QStringList listTexts(const QListWidget* list)
 {
     QStringList texts;
@@ -177,173 +178,224 @@ LegEditor::LegEditor(Services& services, QWidget* parent)
     loadPanels();
 }
 
-ChampionshipPanel& LegEditor::panel(int i)
+// The texts that tell the two panels apart.
+struct LegEditor::PanelCaptions {
+    QString details;
+    QString championshipTeams;
+    QString teamCount;
+    QString name;
+    QString matchCount;
+    QString save;
+    QString remove;
+};
+
+const ChampionshipPanelControls& LegEditor::controls(ChampionshipType type) const
 {
-    return m_editor.panel(typeOf(i));
+    if (type == ChampionshipType::League)
+        return league;
+    return knockOut;
 }
 
-QFrame* LegEditor::buildPanel(int i)
+// A new frame for the panel with its teams column down to the name row; the panel's own rows
+// follow in the form.
+QVBoxLayout* LegEditor::buildTeamsColumn(ChampionshipPanelControls& c,
+                                         const PanelCaptions& captions, QFormLayout* form)
 {
-    const bool league = i == 0;
-    auto* frame = new QFrame(this);
-    const int listHeight = fontMetrics().lineSpacing() * 10;
+    c.frame = new QFrame(this);
+    QFrame* frame = c.frame;
+    const int listHeight = panelListHeight(this);
 
-    auto* details = boldLabel(league ? tr("League Details") : tr("Tournie Details"), frame);
+    auto* details = boldLabel(captions.details, frame);
     auto* poolCaption = new QLabel(tr("S&elect Teams:"), frame);
-    poolLists[i] = new QListWidget(frame);
-    championshipTeamLists[i] = new QListWidget(frame);
+    c.poolList = new QListWidget(frame);
+    c.championshipTeamList = new QListWidget(frame);
     // An item view does not take its name from the label that points at it.
-    poolLists[i]->setAccessibleName(tr("Select Teams"));
-    championshipTeamLists[i]->setAccessibleName(league ? tr("Teams in the League")
-                                                       : tr("Teams in the Knock Out"));
-    poolCaption->setBuddy(poolLists[i]);
-    for (QListWidget* list : {poolLists[i], championshipTeamLists[i]}) {
+    c.poolList->setAccessibleName(tr("Select Teams"));
+    c.championshipTeamList->setAccessibleName(captions.championshipTeams);
+    poolCaption->setBuddy(c.poolList);
+    for (QListWidget* list : {c.poolList, c.championshipTeamList}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setMinimumSize(teamListWidth(list), listHeight);
     }
-    intoChampionshipButtons[i] =
+    c.intoChampionshipButton =
         arrowButton(QStyle::SP_ArrowRight, tr("Move team into the championship"), frame);
-    backToPoolButtons[i] =
-        arrowButton(QStyle::SP_ArrowLeft, tr("Move team back to the pool"), frame);
+    c.backToPoolButton = arrowButton(QStyle::SP_ArrowLeft, tr("Move team back to the pool"), frame);
     auto* arrows = new QVBoxLayout;
     arrows->addStretch(1);
-    arrows->addWidget(intoChampionshipButtons[i]);
-    arrows->addWidget(backToPoolButtons[i]);
+    arrows->addWidget(c.intoChampionshipButton);
+    arrows->addWidget(c.backToPoolButton);
     arrows->addStretch(1);
 
-    m_teamCaptions[i] = new QLabel(
-        league ? tr("Total teams in the League:") : tr("Total teams currently selected:"), frame);
-    teamCounters[i] = boldLabel(QStringLiteral("0"), frame);
+    c.teamCaption = new QLabel(captions.teamCount, frame);
+    c.teamCounter = boldLabel(QStringLiteral("0"), frame);
     auto* teamCount = new QHBoxLayout;
-    teamCount->addWidget(m_teamCaptions[i]);
-    teamCount->addWidget(teamCounters[i]);
+    teamCount->addWidget(c.teamCaption);
+    teamCount->addWidget(c.teamCounter);
     teamCount->addStretch(1);
 
     auto* teams = new QGridLayout;
     teams->addWidget(poolCaption, 0, 0);
-    teams->addWidget(poolLists[i], 1, 0);
+    teams->addWidget(c.poolList, 1, 0);
     teams->addLayout(arrows, 1, 1);
-    teams->addWidget(championshipTeamLists[i], 1, 2);
+    teams->addWidget(c.championshipTeamList, 1, 2);
     teams->addLayout(teamCount, 2, 0, 1, 3);
 
-    auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* nameCaption = new QLabel(league ? tr("Leag&ue:") : tr("Knock O&ut:"), frame);
-    nameEdits[i] = new QLineEdit(frame);
-    nameEdits[i]->setMaxLength(kNameLength);
-    nameCaption->setBuddy(nameEdits[i]);
-    form->addRow(nameCaption, nameEdits[i]);
-    if (league) {
-        auto* homeCaption = new QLabel(tr("&Home Team:"), frame);
-        auto* awayCaption = new QLabel(tr("A&way Team:"), frame);
-        homeTeamBox = new ChoiceBox(frame);
-        awayTeamBox = new ChoiceBox(frame);
-        for (QComboBox* box : {homeTeamBox, awayTeamBox}) {
-            box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            box->setMinimumContentsLength(16);
-        }
-        homeCaption->setBuddy(homeTeamBox);
-        awayCaption->setBuddy(awayTeamBox);
-        form->addRow(homeCaption, homeTeamBox);
-        form->addRow(awayCaption, awayTeamBox);
-        // Alt+A is Auto Fixtures.
-        addFixtureButton = new QPushButton(tr("Add &Fixture"), frame);
-        form->addRow(QString(), addFixtureButton);
-    } else {
-        m_sizeCaption = new QLabel(tr("Total number of teams:"), frame);
-        halveSizeButton = signButton(SignIcon::Minus, tr("Halve the number of teams"), frame);
-        knockOutSizeCounter = boldLabel(QStringLiteral("2"), frame);
-        knockOutSizeCounter->setAlignment(Qt::AlignCenter);
-        knockOutSizeCounter->setMinimumWidth(
-            fontMetrics().horizontalAdvance(QStringLiteral("000")));
-        doubleSizeButton = signButton(SignIcon::Plus, tr("Double the number of teams"), frame);
-        auto* size = new QHBoxLayout;
-        size->addWidget(halveSizeButton);
-        size->addWidget(knockOutSizeCounter);
-        size->addWidget(doubleSizeButton);
-        size->addStretch(1);
-        form->addRow(m_sizeCaption, size);
-    }
+    auto* nameCaption = new QLabel(captions.name, frame);
+    c.nameEdit = new QLineEdit(frame);
+    c.nameEdit->setMaxLength(kNameLength);
+    nameCaption->setBuddy(c.nameEdit);
+    form->addRow(nameCaption, c.nameEdit);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(details);
-    left->addLayout(teams, 1);
-    left->addLayout(form);
+    auto* column = new QVBoxLayout;
+    column->addWidget(details);
+    column->addLayout(teams, 1);
+    column->addLayout(form);
+    return column;
+}
+
+void LegEditor::buildFixturesAndFileColumns(ChampionshipPanelControls& c,
+                                            const PanelCaptions& captions, QVBoxLayout* teamsColumn)
+{
+    QFrame* frame = c.frame;
+    const int listHeight = panelListHeight(this);
 
     auto* fixturesCaption = boldLabel(tr("F&ixtures"), frame);
-    fixtureLists[i] = new QListWidget(frame);
-    fixtureLists[i]->setMinimumSize(fontMetrics().horizontalAdvance(QStringLiteral(
-                                        "Match 000: Harrowgate Ath v Dunmere United MM")),
-                                    listHeight);
-    fixturesCaption->setBuddy(fixtureLists[i]);
-    fixtureLists[i]->setAccessibleName(tr("Fixtures"));
-    m_matchCaptions[i] = new QLabel(
-        league ? tr("Total matches in the League:") : tr("Total number of matches:"), frame);
-    matchCounters[i] = boldLabel(QStringLiteral("0"), frame);
+    c.fixtureList = new QListWidget(frame);
+    c.fixtureList->setMinimumSize(fontMetrics().horizontalAdvance(QStringLiteral(
+                                      "Match 000: Harrowgate Ath v Dunmere United MM")),
+                                  listHeight);
+    fixturesCaption->setBuddy(c.fixtureList);
+    c.fixtureList->setAccessibleName(tr("Fixtures"));
+    c.matchCaption = new QLabel(captions.matchCount, frame);
+    c.matchCounter = boldLabel(QStringLiteral("0"), frame);
     auto* matchCount = new QHBoxLayout;
-    matchCount->addWidget(m_matchCaptions[i]);
-    matchCount->addWidget(matchCounters[i]);
+    matchCount->addWidget(c.matchCaption);
+    matchCount->addWidget(c.matchCounter);
     matchCount->addStretch(1);
-    autoFixturesButtons[i] = new QPushButton(tr("&Auto Fixtures"), frame);
+    c.autoFixturesButton = new QPushButton(tr("&Auto Fixtures"), frame);
     auto* middle = new QVBoxLayout;
     middle->addWidget(fixturesCaption);
-    middle->addWidget(fixtureLists[i], 1);
+    middle->addWidget(c.fixtureList, 1);
     middle->addLayout(matchCount);
-    middle->addWidget(autoFixturesButtons[i]);
+    middle->addWidget(c.autoFixturesButton);
 
     auto* openCaption = boldLabel(tr("&Open / Load"), frame);
-    savedChampionshipBoxes[i] = new ChoiceBox(frame);
-    savedChampionshipBoxes[i]->setSizeAdjustPolicy(
-        QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    savedChampionshipBoxes[i]->setMinimumContentsLength(kNameLength);
-    openCaption->setBuddy(savedChampionshipBoxes[i]);
+    c.savedChampionshipBox = new ChoiceBox(frame);
+    c.savedChampionshipBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c.savedChampionshipBox->setMinimumContentsLength(kNameLength);
+    openCaption->setBuddy(c.savedChampionshipBox);
     auto* saveCaption = boldLabel(tr("Save / Delete"), frame);
-    saveButtons[i] = new QPushButton(league ? tr("&Save League") : tr("&Save Knock Out"), frame);
-    deleteButtons[i] =
-        new QPushButton(league ? tr("Delete &League") : tr("Delete &Knock Out"), frame);
+    c.saveButton = new QPushButton(captions.save, frame);
+    c.deleteButton = new QPushButton(captions.remove, frame);
     auto* right = new QVBoxLayout;
     right->addWidget(openCaption);
-    right->addWidget(savedChampionshipBoxes[i]);
+    right->addWidget(c.savedChampionshipBox);
     right->addSpacing(16);
     right->addWidget(saveCaption);
-    right->addWidget(saveButtons[i]);
-    right->addWidget(deleteButtons[i]);
+    right->addWidget(c.saveButton);
+    right->addWidget(c.deleteButton);
     right->addStretch(1);
 
     auto* columns = new QHBoxLayout(frame);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(18);
-    columns->addLayout(left);
+    columns->addLayout(teamsColumn);
     columns->addLayout(middle, 1);
     columns->addLayout(right);
+}
 
-    connect(intoChampionshipButtons[i], &QPushButton::clicked, this,
-            [this, i] { onMoveIntoChampionship(i); });
-    connect(backToPoolButtons[i], &QPushButton::clicked, this, [this, i] { onMoveBackToPool(i); });
-    connect(savedChampionshipBoxes[i], &QComboBox::activated, this,
-            [this, i] { onSavedChampionshipChosen(i); });
-    connect(saveButtons[i], &QPushButton::clicked, this, [this, i] { onSave(i); });
-    connect(autoFixturesButtons[i], &QPushButton::clicked, this, [this, i] { onAutoFixtures(i); });
-    connect(deleteButtons[i], &QPushButton::clicked, this, [this, i] { onDelete(i); });
-    if (league)
-        connect(addFixtureButton, &QPushButton::clicked, this, [this] { onAddFixture(0); });
-    else {
-        connect(doubleSizeButton, &QPushButton::clicked, this, &LegEditor::onDoubleSize);
-        connect(halveSizeButton, &QPushButton::clicked, this, &LegEditor::onHalveSize);
-    }
+void LegEditor::connectPanel(ChampionshipType type, const ChampionshipPanelControls& c)
+{
+    connect(c.intoChampionshipButton, &QPushButton::clicked, this,
+            [this, type] { onMoveIntoChampionship(type); });
+    connect(c.backToPoolButton, &QPushButton::clicked, this,
+            [this, type] { onMoveBackToPool(type); });
+    connect(c.savedChampionshipBox, &QComboBox::activated, this,
+            [this, type] { onSavedChampionshipChosen(type); });
+    connect(c.saveButton, &QPushButton::clicked, this, [this, type] { onSave(type); });
+    connect(c.autoFixturesButton, &QPushButton::clicked, this,
+            [this, type] { onAutoFixtures(type); });
+    connect(c.deleteButton, &QPushButton::clicked, this, [this, type] { onDelete(type); });
+}
 
-    // Tab order follows the columns from top to bottom.
-    QList<QWidget*> order{poolLists[i], intoChampionshipButtons[i], backToPoolButtons[i],
-                          championshipTeamLists[i], nameEdits[i]};
-    if (league)
-        order << homeTeamBox << awayTeamBox << addFixtureButton;
-    else
-        order << halveSizeButton << doubleSizeButton;
-    order << fixtureLists[i] << autoFixturesButtons[i] << savedChampionshipBoxes[i]
-          << saveButtons[i] << deleteButtons[i];
+// Tab order follows the columns from top to bottom; the panel's own controls come after the name.
+void LegEditor::setPanelTabOrder(const ChampionshipPanelControls& c,
+                                 const QList<QWidget*>& ownControls)
+{
+    const QList<QWidget*> order =
+        QList<QWidget*>{c.poolList, c.intoChampionshipButton, c.backToPoolButton,
+                        c.championshipTeamList, c.nameEdit} +
+        ownControls +
+        QList<QWidget*>{c.fixtureList, c.autoFixturesButton, c.savedChampionshipBox, c.saveButton,
+                        c.deleteButton};
     for (qsizetype k = 0; k + 1 < order.size(); ++k)
         setTabOrder(order[k], order[k + 1]);
-    return frame;
+}
+
+void LegEditor::buildLeaguePanel()
+{
+    const PanelCaptions captions{
+        tr("League Details"), tr("Teams in the League"),          tr("Total teams in the League:"),
+        tr("Leag&ue:"),       tr("Total matches in the League:"), tr("&Save League"),
+        tr("Delete &League")};
+    auto* form = new QFormLayout;
+    QVBoxLayout* teamsColumn = buildTeamsColumn(league, captions, form);
+    QFrame* frame = league.frame;
+
+    auto* homeCaption = new QLabel(tr("&Home Team:"), frame);
+    auto* awayCaption = new QLabel(tr("A&way Team:"), frame);
+    league.homeTeamBox = new ChoiceBox(frame);
+    league.awayTeamBox = new ChoiceBox(frame);
+    for (QComboBox* box : {league.homeTeamBox, league.awayTeamBox}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(16);
+    }
+    homeCaption->setBuddy(league.homeTeamBox);
+    awayCaption->setBuddy(league.awayTeamBox);
+    form->addRow(homeCaption, league.homeTeamBox);
+    form->addRow(awayCaption, league.awayTeamBox);
+    // Alt+A is Auto Fixtures.
+    league.addFixtureButton = new QPushButton(tr("Add &Fixture"), frame);
+    form->addRow(QString(), league.addFixtureButton);
+
+    buildFixturesAndFileColumns(league, captions, teamsColumn);
+    connectPanel(ChampionshipType::League, league);
+    connect(league.addFixtureButton, &QPushButton::clicked, this, &LegEditor::onAddFixture);
+    setPanelTabOrder(league, {league.homeTeamBox, league.awayTeamBox, league.addFixtureButton});
+}
+
+void LegEditor::buildKnockOutPanel()
+{
+    const PanelCaptions captions{tr("Tournie Details"),
+                                 tr("Teams in the Knock Out"),
+                                 tr("Total teams currently selected:"),
+                                 tr("Knock O&ut:"),
+                                 tr("Total number of matches:"),
+                                 tr("&Save Knock Out"),
+                                 tr("Delete &Knock Out")};
+    auto* form = new QFormLayout;
+    QVBoxLayout* teamsColumn = buildTeamsColumn(knockOut, captions, form);
+    QFrame* frame = knockOut.frame;
+
+    knockOut.sizeCaption = new QLabel(tr("Total number of teams:"), frame);
+    knockOut.halveSizeButton = signButton(SignIcon::Minus, tr("Halve the number of teams"), frame);
+    knockOut.sizeCounter = boldLabel(QStringLiteral("2"), frame);
+    knockOut.sizeCounter->setAlignment(Qt::AlignCenter);
+    knockOut.sizeCounter->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")));
+    knockOut.doubleSizeButton = signButton(SignIcon::Plus, tr("Double the number of teams"), frame);
+    auto* size = new QHBoxLayout;
+    size->addWidget(knockOut.halveSizeButton);
+    size->addWidget(knockOut.sizeCounter);
+    size->addWidget(knockOut.doubleSizeButton);
+    size->addStretch(1);
+    form->addRow(knockOut.sizeCaption, size);
+
+    buildFixturesAndFileColumns(knockOut, captions, teamsColumn);
+    connectPanel(ChampionshipType::KnockOut, knockOut);
+    connect(knockOut.doubleSizeButton, &QPushButton::clicked, this, &LegEditor::onDoubleSize);
+    connect(knockOut.halveSizeButton, &QPushButton::clicked, this, &LegEditor::onHalveSize);
+    setPanelTabOrder(knockOut, {knockOut.halveSizeButton, knockOut.doubleSizeButton});
 }
 
 void LegEditor::buildControls()
@@ -366,10 +418,10 @@ void LegEditor::buildControls()
     type->addWidget(championshipTypeBox);
 
     panelStack = new QStackedWidget(this);
-    leaguePanel = buildPanel(0);
-    knockOutPanel = buildPanel(1);
-    panelStack->addWidget(leaguePanel);
-    panelStack->addWidget(knockOutPanel);
+    buildLeaguePanel();
+    buildKnockOutPanel();
+    panelStack->addWidget(league.frame);
+    panelStack->addWidget(knockOut.frame);
 
     exitButton = new QPushButton(tr("E&xit Tarnwick Championship Editor"), this);
     auto* bottom = new QHBoxLayout;
@@ -383,9 +435,9 @@ void LegEditor::buildControls()
     outer->addWidget(panelStack, 1);
     outer->addLayout(bottom);
 
-    setTabOrder(championshipTypeBox, poolLists[0]);
-    setTabOrder(deleteButtons[0], poolLists[1]);
-    setTabOrder(deleteButtons[1], exitButton);
+    setTabOrder(championshipTypeBox, league.poolList);
+    setTabOrder(league.deleteButton, knockOut.poolList);
+    setTabOrder(knockOut.deleteButton, exitButton);
 
     connect(championshipTypeBox, &QComboBox::activated, this, &LegEditor::onChampionshipTypeChosen);
     connect(exitButton, &QPushButton::clicked, this, &LegEditor::onExit);
@@ -396,50 +448,52 @@ void LegEditor::loadPanels()
     m_editor.formLoad();
     championshipTypeBox->setCurrentIndex(0);
     onChampionshipTypeChosen();
-    showPanel(0);
-    showPanel(1);
+    showPanel(ChampionshipType::League);
+    showPanel(ChampionshipType::KnockOut);
 }
 
-void LegEditor::takeInput(int i)
+void LegEditor::takeInput(ChampionshipType type)
 {
-    ChampionshipPanel& p = panel(i);
-    p.poolCurrent = selectedRow(poolLists[i]);
-    p.teamsCurrent = selectedRow(championshipTeamLists[i]);
-    p.name = nameEdits[i]->text();
-    p.chosenFile = savedChampionshipBoxes[i]->currentIndex();
-    if (i == 0) {
-        p.homeCurrent = homeTeamBox->currentIndex();
-        p.awayCurrent = awayTeamBox->currentIndex();
+    const ChampionshipPanelControls& c = controls(type);
+    ChampionshipPanel& p = m_editor.panel(type);
+    p.poolCurrent = selectedRow(c.poolList);
+    p.teamsCurrent = selectedRow(c.championshipTeamList);
+    p.name = c.nameEdit->text();
+    p.chosenFile = c.savedChampionshipBox->currentIndex();
+    if (type == ChampionshipType::League) {
+        p.homeCurrent = league.homeTeamBox->currentIndex();
+        p.awayCurrent = league.awayTeamBox->currentIndex();
     }
 }
 
-void LegEditor::showPanel(int i)
+void LegEditor::showPanel(ChampionshipType type)
 {
-    const ChampionshipPanel& p = panel(i);
-    showList(poolLists[i], p.pool, p.poolCurrent);
-    showList(championshipTeamLists[i], p.teams, p.teamsCurrent);
-    showValue(teamCounters[i], m_teamCaptions[i], p.teamCounter);
-    if (nameEdits[i]->text() != p.name) {
-        nameEdits[i]->setMaxLength(std::max(kNameLength, static_cast<int>(p.name.size())));
-        nameEdits[i]->setText(p.name);
+    const ChampionshipPanelControls& c = controls(type);
+    const ChampionshipPanel& p = m_editor.panel(type);
+    showList(c.poolList, p.pool, p.poolCurrent);
+    showList(c.championshipTeamList, p.teams, p.teamsCurrent);
+    showValue(c.teamCounter, c.teamCaption, p.teamCounter);
+    if (c.nameEdit->text() != p.name) {
+        c.nameEdit->setMaxLength(std::max(kNameLength, static_cast<int>(p.name.size())));
+        c.nameEdit->setText(p.name);
     }
-    showList(fixtureLists[i], p.fixtureLines,
-             fixtureLists[i]->currentRow() < p.fixtureLines.size() ? fixtureLists[i]->currentRow()
-                                                                   : -1);
-    showValue(matchCounters[i], m_matchCaptions[i], p.matchCounter);
-    showBox(savedChampionshipBoxes[i], p.files, p.chosenFile);
-    if (i == 0) {
-        showBox(homeTeamBox, p.teams, p.homeCurrent);
-        showBox(awayTeamBox, p.teams, p.awayCurrent);
+    showList(c.fixtureList, p.fixtureLines,
+             c.fixtureList->currentRow() < p.fixtureLines.size() ? c.fixtureList->currentRow()
+                                                                 : -1);
+    showValue(c.matchCounter, c.matchCaption, p.matchCounter);
+    showBox(c.savedChampionshipBox, p.files, p.chosenFile);
+    if (type == ChampionshipType::League) {
+        showBox(league.homeTeamBox, p.teams, p.homeCurrent);
+        showBox(league.awayTeamBox, p.teams, p.awayCurrent);
     } else {
-        showValue(knockOutSizeCounter, m_sizeCaption, p.knockOutSize);
+        showValue(knockOut.sizeCounter, knockOut.sizeCaption, p.knockOutSize);
     }
 }
 
 void LegEditor::onChampionshipTypeChosen()
 {
-    panelStack->setCurrentWidget(championshipTypeBox->currentIndex() == 1 ? knockOutPanel
-                                                                          : leaguePanel);
+    panelStack->setCurrentWidget(championshipTypeBox->currentIndex() == 1 ? knockOut.frame
+                                                                          : league.frame);
 }
 
 void LegEditor::onExit()
@@ -447,67 +501,67 @@ void LegEditor::onExit()
     reject();
 }
 
-void LegEditor::onMoveIntoChampionship(int Index)
+void LegEditor::onMoveIntoChampionship(ChampionshipType type)
 {
-    takeInput(Index);
-    panel(Index).moveIntoChampionship();
-    showPanel(Index);
+    takeInput(type);
+    m_editor.panel(type).moveIntoChampionship();
+    showPanel(type);
 }
 
-void LegEditor::onMoveBackToPool(int Index)
+void LegEditor::onMoveBackToPool(ChampionshipType type)
 {
-    takeInput(Index);
-    panel(Index).moveToPool();
-    showPanel(Index);
+    takeInput(type);
+    m_editor.panel(type).moveToPool();
+    showPanel(type);
 }
 
 void LegEditor::onDoubleSize()
 {
-    takeInput(1);
-    panel(1).doubleSize();
-    showPanel(1);
+    takeInput(ChampionshipType::KnockOut);
+    m_editor.panel(ChampionshipType::KnockOut).doubleSize();
+    showPanel(ChampionshipType::KnockOut);
 }
 
 void LegEditor::onHalveSize()
 {
-    takeInput(1);
-    panel(1).halveSize();
-    showPanel(1);
+    takeInput(ChampionshipType::KnockOut);
+    m_editor.panel(ChampionshipType::KnockOut).halveSize();
+    showPanel(ChampionshipType::KnockOut);
 }
 
-void LegEditor::onSavedChampionshipChosen(int Index)
+void LegEditor::onSavedChampionshipChosen(ChampionshipType type)
 {
-    takeInput(Index);
-    m_editor.load(typeOf(Index));
-    showPanel(Index);
+    takeInput(type);
+    m_editor.load(type);
+    showPanel(type);
 }
 
-void LegEditor::onSave(int Index)
+void LegEditor::onSave(ChampionshipType type)
 {
-    takeInput(Index);
-    m_editor.save(typeOf(Index));
-    showPanel(Index);
+    takeInput(type);
+    m_editor.save(type);
+    showPanel(type);
 }
 
-void LegEditor::onAddFixture(int Index)
+void LegEditor::onAddFixture()
 {
-    takeInput(Index);
+    takeInput(ChampionshipType::League);
     m_editor.addFixture();
-    showPanel(Index);
+    showPanel(ChampionshipType::League);
 }
 
-void LegEditor::onAutoFixtures(int Index)
+void LegEditor::onAutoFixtures(ChampionshipType type)
 {
-    takeInput(Index);
-    m_editor.autoFixtures(typeOf(Index));
-    showPanel(Index);
+    takeInput(type);
+    m_editor.autoFixtures(type);
+    showPanel(type);
 }
 
-void LegEditor::onDelete(int Index)
+void LegEditor::onDelete(ChampionshipType type)
 {
-    takeInput(Index);
-    m_editor.deleteChampionship(typeOf(Index));
-    showPanel(Index);
+    takeInput(type);
+    m_editor.deleteChampionship(type);
+    showPanel(type);
 }
 
 } // namespace tarnwick

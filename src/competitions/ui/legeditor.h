@@ -6,21 +6,58 @@
 
 #include <QDialog>
 
-#include <array>
-
 class QComboBox;
+class QFormLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace tarnwick {
 
-// The championship editor: builds, saves, loads and deletes leagues and knock-outs. Each control
-// array has one member per panel: index 0 the league panel, index 1 the knock-out panel. The
-// panels' contents live in the ChampionshipEditor; the controls show them.
+// The controls both panels have, one set per panel.
+struct ChampionshipPanelControls {
+    QFrame* frame = nullptr;
+    // The pool: the teams not yet in the championship.
+    QListWidget* poolList = nullptr;
+    QPushButton* intoChampionshipButton = nullptr;
+    QPushButton* backToPoolButton = nullptr;
+    // The championship's teams.
+    QListWidget* championshipTeamList = nullptr;
+    QLabel* teamCaption = nullptr;
+    QLabel* teamCounter = nullptr;
+    QLineEdit* nameEdit = nullptr;
+    QListWidget* fixtureList = nullptr;
+    QLabel* matchCaption = nullptr;
+    QLabel* matchCounter = nullptr;
+    // The saved championships of the panel's kind.
+    QComboBox* savedChampionshipBox = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* autoFixturesButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+};
+
+// A league's fixtures can also be added one at a time.
+struct LeaguePanelControls : ChampionshipPanelControls {
+    QComboBox* homeTeamBox = nullptr;
+    QComboBox* awayTeamBox = nullptr;
+    QPushButton* addFixtureButton = nullptr;
+};
+
+// A knock-out's size is halved and doubled.
+struct KnockOutPanelControls : ChampionshipPanelControls {
+    QLabel* sizeCaption = nullptr;
+    // The knock-out size: how many teams it takes.
+    QLabel* sizeCounter = nullptr;
+    QPushButton* halveSizeButton = nullptr;
+    QPushButton* doubleSizeButton = nullptr;
+};
+
+// The championship editor: builds, saves, loads and deletes leagues and knock-outs, one panel for
+// each kind. The panels' contents live in the ChampionshipEditor; the controls show them.
 class LegEditor : public QDialog {
     Q_OBJECT
 public:
@@ -28,58 +65,47 @@ public:
 
     void onChampionshipTypeChosen();
     void onExit();
-    void onMoveIntoChampionship(int Index);
-    void onMoveBackToPool(int Index);
+    void onMoveIntoChampionship(ChampionshipType type);
+    void onMoveBackToPool(ChampionshipType type);
     void onDoubleSize();
     void onHalveSize();
-    void onSavedChampionshipChosen(int Index);
-    void onSave(int Index);
-    void onAddFixture(int Index);
-    void onAutoFixtures(int Index);
-    void onDelete(int Index);
+    void onSavedChampionshipChosen(ChampionshipType type);
+    void onSave(ChampionshipType type);
+    void onAddFixture();
+    void onAutoFixtures(ChampionshipType type);
+    void onDelete(ChampionshipType type);
 
     const ChampionshipEditor& editor() const { return m_editor; }
+    const ChampionshipPanelControls& controls(ChampionshipType type) const;
 
     QLabel* headingLabel = nullptr;
+    // Picks the panel shown.
     QComboBox* championshipTypeBox = nullptr;
     QStackedWidget* panelStack = nullptr;
-    QFrame* leaguePanel = nullptr;
-    QFrame* knockOutPanel = nullptr;
-    std::array<QListWidget*, 2> poolLists{};
-    std::array<QPushButton*, 2> intoChampionshipButtons{};
-    std::array<QPushButton*, 2> backToPoolButtons{};
-    std::array<QListWidget*, 2> championshipTeamLists{};
-    std::array<QLabel*, 2> teamCounters{};
-    std::array<QLineEdit*, 2> nameEdits{};
-    std::array<QListWidget*, 2> fixtureLists{};
-    std::array<QLabel*, 2> matchCounters{};
-    std::array<QComboBox*, 2> savedChampionshipBoxes{};
-    std::array<QPushButton*, 2> saveButtons{};
-    std::array<QPushButton*, 2> autoFixturesButtons{};
-    std::array<QPushButton*, 2> deleteButtons{};
-    QComboBox* homeTeamBox = nullptr;
-    QComboBox* awayTeamBox = nullptr;
-    QPushButton* addFixtureButton = nullptr;
-    QLabel* knockOutSizeCounter = nullptr;
-    QPushButton* doubleSizeButton = nullptr;
-    QPushButton* halveSizeButton = nullptr;
+    LeaguePanelControls league;
+    KnockOutPanelControls knockOut;
     QPushButton* exitButton = nullptr;
 
 private:
+    struct PanelCaptions;
+
     void loadPanels();
     void buildControls();
-    QFrame* buildPanel(int i);
-    // What the user chose in panel i's controls, into the editor before one of its handlers.
-    void takeInput(int i);
-    // The editor's contents of panel i into its controls.
-    void showPanel(int i);
-    ChampionshipPanel& panel(int i);
+    void buildLeaguePanel();
+    void buildKnockOutPanel();
+    QVBoxLayout* buildTeamsColumn(ChampionshipPanelControls& c, const PanelCaptions& captions,
+                                  QFormLayout* form);
+    void buildFixturesAndFileColumns(ChampionshipPanelControls& c, const PanelCaptions& captions,
+                                     QVBoxLayout* teamsColumn);
+    void connectPanel(ChampionshipType type, const ChampionshipPanelControls& c);
+    void setPanelTabOrder(const ChampionshipPanelControls& c, const QList<QWidget*>& ownControls);
+    // What the user chose in the panel's controls, into the editor before one of its handlers.
+    void takeInput(ChampionshipType type);
+    // The editor's contents of the panel into its controls.
+    void showPanel(ChampionshipType type);
 
     Services& m_services;
     ChampionshipEditor m_editor;
-    std::array<QLabel*, 2> m_teamCaptions{};
-    std::array<QLabel*, 2> m_matchCaptions{};
-    QLabel* m_sizeCaption = nullptr;
 };
 
 } // namespace tarnwick

@@ -61,11 +61,12 @@ QStringList texts(const QComboBox* box)
 }
 
 // Picks the named pool teams with the right arrow, as a user would.
-void pickTeams(LegEditor& w, int i, const QStringList& teams)
+void pickTeams(LegEditor& w, ChampionshipType type, const QStringList& teams)
 {
+    const ChampionshipPanelControls& c = w.controls(type);
     for (const QString& team : teams) {
-        w.poolLists[i]->setCurrentRow(static_cast<int>(texts(w.poolLists[i]).indexOf(team)));
-        w.intoChampionshipButtons[i]->click();
+        c.poolList->setCurrentRow(static_cast<int>(texts(c.poolList).indexOf(team)));
+        c.intoChampionshipButton->click();
     }
 }
 
@@ -84,25 +85,26 @@ TEST(LegEditor, OpensOnTheLeaguePanelWithNothingLoaded)
     LegEditor w(world.services);
     EXPECT_EQ(w.windowTitle(), "Tarnwick Championship Editor");
     EXPECT_EQ(w.championshipTypeBox->currentText(), "League Championship");
-    EXPECT_EQ(w.panelStack->currentWidget(), w.leaguePanel);
-    for (int i : {0, 1}) {
-        EXPECT_EQ(texts(w.poolLists[i]), (QStringList{"A", "B"}));
-        EXPECT_EQ(w.poolLists[i]->selectedItems().size(), 1);
-        EXPECT_EQ(w.poolLists[i]->currentRow(), 0);
-        EXPECT_EQ(w.championshipTeamLists[i]->count(), 0);
-        EXPECT_EQ(w.teamCounters[i]->text(), "0");
-        EXPECT_EQ(w.matchCounters[i]->text(), "0");
-        EXPECT_EQ(w.nameEdits[i]->text(), QString());
-        EXPECT_EQ(w.savedChampionshipBoxes[i]->currentIndex(), -1);
+    EXPECT_EQ(w.panelStack->currentWidget(), w.league.frame);
+    for (ChampionshipType type : {ChampionshipType::League, ChampionshipType::KnockOut}) {
+        const ChampionshipPanelControls& c = w.controls(type);
+        EXPECT_EQ(texts(c.poolList), (QStringList{"A", "B"}));
+        EXPECT_EQ(c.poolList->selectedItems().size(), 1);
+        EXPECT_EQ(c.poolList->currentRow(), 0);
+        EXPECT_EQ(c.championshipTeamList->count(), 0);
+        EXPECT_EQ(c.teamCounter->text(), "0");
+        EXPECT_EQ(c.matchCounter->text(), "0");
+        EXPECT_EQ(c.nameEdit->text(), QString());
+        EXPECT_EQ(c.savedChampionshipBox->currentIndex(), -1);
     }
-    EXPECT_EQ(texts(w.savedChampionshipBoxes[0]), QStringList{"Old.leg"});
-    EXPECT_EQ(w.knockOutSizeCounter->text(), "2");
-    EXPECT_EQ(test::spokenName(w.knockOutSizeCounter), "2");
-    EXPECT_EQ(test::spokenLabel(w.knockOutSizeCounter), "Total number of teams:");
-    EXPECT_EQ(w.homeTeamBox->currentText(), QString());
+    EXPECT_EQ(texts(w.league.savedChampionshipBox), QStringList{"Old.leg"});
+    EXPECT_EQ(w.knockOut.sizeCounter->text(), "2");
+    EXPECT_EQ(test::spokenName(w.knockOut.sizeCounter), "2");
+    EXPECT_EQ(test::spokenLabel(w.knockOut.sizeCounter), "Total number of teams:");
+    EXPECT_EQ(w.league.homeTeamBox->currentText(), QString());
 
     choose(w.championshipTypeBox, "Knock Out Championship");
-    EXPECT_EQ(w.panelStack->currentWidget(), w.knockOutPanel);
+    EXPECT_EQ(w.panelStack->currentWidget(), w.knockOut.frame);
     EXPECT_TRUE(world.dialogs.messages.empty());
 }
 
@@ -111,45 +113,45 @@ TEST(LegEditor, BuildsSavesReloadsAndDeletesALeague)
     EditorWorld world({"A", "B", "C", "D"});
     world.write("Leagues/Old.leg", {"Old", "2", "A", "B", "0"});
     LegEditor w(world.services);
-    pickTeams(w, 0, {"C", "A"});
-    EXPECT_EQ(texts(w.championshipTeamLists[0]), (QStringList{"A", "C"}));
-    EXPECT_EQ(texts(w.homeTeamBox), (QStringList{"A", "C"}));
-    EXPECT_EQ(texts(w.awayTeamBox), (QStringList{"A", "C"}));
-    EXPECT_EQ(w.teamCounters[0]->text(), "2");
-    EXPECT_EQ(test::spokenName(w.teamCounters[0]), "2");
-    EXPECT_EQ(test::spokenLabel(w.teamCounters[0]), "Total teams in the League:");
+    pickTeams(w, ChampionshipType::League, {"C", "A"});
+    EXPECT_EQ(texts(w.league.championshipTeamList), (QStringList{"A", "C"}));
+    EXPECT_EQ(texts(w.league.homeTeamBox), (QStringList{"A", "C"}));
+    EXPECT_EQ(texts(w.league.awayTeamBox), (QStringList{"A", "C"}));
+    EXPECT_EQ(w.league.teamCounter->text(), "2");
+    EXPECT_EQ(test::spokenName(w.league.teamCounter), "2");
+    EXPECT_EQ(test::spokenLabel(w.league.teamCounter), "Total teams in the League:");
 
-    w.autoFixturesButtons[0]->click();
-    EXPECT_EQ(w.fixtureLists[0]->count(), 2);
-    choose(w.homeTeamBox, "C");
-    choose(w.awayTeamBox, "A");
-    w.addFixtureButton->click();
-    EXPECT_EQ(texts(w.fixtureLists[0]), QStringList{"Match 1: C v A"});
-    EXPECT_EQ(w.matchCounters[0]->text(), "1");
+    w.league.autoFixturesButton->click();
+    EXPECT_EQ(w.league.fixtureList->count(), 2);
+    choose(w.league.homeTeamBox, "C");
+    choose(w.league.awayTeamBox, "A");
+    w.league.addFixtureButton->click();
+    EXPECT_EQ(texts(w.league.fixtureList), QStringList{"Match 1: C v A"});
+    EXPECT_EQ(w.league.matchCounter->text(), "1");
 
-    w.nameEdits[0]->setText("New");
-    w.saveButtons[0]->click();
+    w.league.nameEdit->setText("New");
+    w.league.saveButton->click();
     EXPECT_EQ(world.dialogs.texts(), QStringList{"Are you sure you want to add New?"});
     EXPECT_EQ(UnicodeTextFile::readLines(world.dir.filePath("Leagues/New.leg")),
               (QStringList{"New", "2", "A", "C", "1", "NP", "C", "A"}));
     // The new entry is chosen and loaded.
-    EXPECT_EQ(texts(w.savedChampionshipBoxes[0]), (QStringList{"Old.leg", "New.leg"}));
-    EXPECT_EQ(w.savedChampionshipBoxes[0]->currentText(), "New.leg");
-    EXPECT_EQ(texts(w.poolLists[0]), (QStringList{"B", "D"}));
-    EXPECT_EQ(w.poolLists[0]->selectedItems().size(), 0);
-    EXPECT_EQ(w.homeTeamBox->currentIndex(), -1);
+    EXPECT_EQ(texts(w.league.savedChampionshipBox), (QStringList{"Old.leg", "New.leg"}));
+    EXPECT_EQ(w.league.savedChampionshipBox->currentText(), "New.leg");
+    EXPECT_EQ(texts(w.league.poolList), (QStringList{"B", "D"}));
+    EXPECT_EQ(w.league.poolList->selectedItems().size(), 0);
+    EXPECT_EQ(w.league.homeTeamBox->currentIndex(), -1);
 
-    choose(w.savedChampionshipBoxes[0], "Old.leg");
-    EXPECT_EQ(w.nameEdits[0]->text(), "Old");
-    EXPECT_EQ(texts(w.championshipTeamLists[0]), (QStringList{"A", "B"}));
-    EXPECT_EQ(w.fixtureLists[0]->count(), 0);
+    choose(w.league.savedChampionshipBox, "Old.leg");
+    EXPECT_EQ(w.league.nameEdit->text(), "Old");
+    EXPECT_EQ(texts(w.league.championshipTeamList), (QStringList{"A", "B"}));
+    EXPECT_EQ(w.league.fixtureList->count(), 0);
 
-    choose(w.savedChampionshipBoxes[0], "New.leg");
-    w.deleteButtons[0]->click();
+    choose(w.league.savedChampionshipBox, "New.leg");
+    w.league.deleteButton->click();
     EXPECT_EQ(world.dialogs.texts().last(), "Are you sure you want to remove New.leg?");
     EXPECT_FALSE(QFile::exists(world.dir.filePath("Leagues/New.leg")));
-    EXPECT_EQ(texts(w.savedChampionshipBoxes[0]), QStringList{"Old.leg"});
-    EXPECT_EQ(w.nameEdits[0]->text(), "Old");
+    EXPECT_EQ(texts(w.league.savedChampionshipBox), QStringList{"Old.leg"});
+    EXPECT_EQ(w.league.nameEdit->text(), "Old");
 }
 
 TEST(LegEditor, BuildsAKnockOutOfFour)
@@ -157,30 +159,30 @@ TEST(LegEditor, BuildsAKnockOutOfFour)
     EditorWorld world({"A", "B", "C", "D", "E"});
     LegEditor w(world.services);
     choose(w.championshipTypeBox, "Knock Out Championship");
-    pickTeams(w, 1, {"A", "B", "C"});
-    w.autoFixturesButtons[1]->click();
+    pickTeams(w, ChampionshipType::KnockOut, {"A", "B", "C"});
+    w.knockOut.autoFixturesButton->click();
     EXPECT_EQ(world.dialogs.texts(),
               QStringList{"Total teams selected doesn't match the number of teams"});
-    pickTeams(w, 1, {"D"});
+    pickTeams(w, ChampionshipType::KnockOut, {"D"});
     // What was typed and chosen survives the size arrows.
-    w.nameEdits[1]->setText("Cup");
-    w.championshipTeamLists[1]->setCurrentRow(2);
-    w.doubleSizeButton->click();
-    EXPECT_EQ(w.nameEdits[1]->text(), "Cup");
-    EXPECT_EQ(w.championshipTeamLists[1]->currentRow(), 2);
-    EXPECT_EQ(w.knockOutSizeCounter->text(), "4");
-    w.autoFixturesButtons[1]->click();
-    EXPECT_EQ(w.fixtureLists[1]->count(), 3);
-    EXPECT_EQ(w.fixtureLists[1]->item(2)->text(), "Match 3: Winner 1 v Winner 2");
-    EXPECT_EQ(test::spokenName(w.matchCounters[1]), "3");
-    EXPECT_EQ(test::spokenLabel(w.matchCounters[1]), "Total number of matches:");
-    w.saveButtons[1]->click();
-    EXPECT_EQ(w.savedChampionshipBoxes[1]->currentText(), "Cup.trn");
+    w.knockOut.nameEdit->setText("Cup");
+    w.knockOut.championshipTeamList->setCurrentRow(2);
+    w.knockOut.doubleSizeButton->click();
+    EXPECT_EQ(w.knockOut.nameEdit->text(), "Cup");
+    EXPECT_EQ(w.knockOut.championshipTeamList->currentRow(), 2);
+    EXPECT_EQ(w.knockOut.sizeCounter->text(), "4");
+    w.knockOut.autoFixturesButton->click();
+    EXPECT_EQ(w.knockOut.fixtureList->count(), 3);
+    EXPECT_EQ(w.knockOut.fixtureList->item(2)->text(), "Match 3: Winner 1 v Winner 2");
+    EXPECT_EQ(test::spokenName(w.knockOut.matchCounter), "3");
+    EXPECT_EQ(test::spokenLabel(w.knockOut.matchCounter), "Total number of matches:");
+    w.knockOut.saveButton->click();
+    EXPECT_EQ(w.knockOut.savedChampionshipBox->currentText(), "Cup.trn");
     EXPECT_EQ(KnockOutFile::read(world.dir.filePath("Tournies/Cup.trn")).teams,
               (QStringList{"A", "B", "C", "D"}));
     // The league panel was left alone.
-    EXPECT_EQ(w.championshipTeamLists[0]->count(), 0);
-    EXPECT_EQ(w.savedChampionshipBoxes[0]->count(), 0);
+    EXPECT_EQ(w.league.championshipTeamList->count(), 0);
+    EXPECT_EQ(w.league.savedChampionshipBox->count(), 0);
 }
 
 // A list long enough to scroll still shows the longest name the team editor takes whole, in
@@ -194,11 +196,13 @@ TEST(LegEditor, TeamListsShowTheLongestTeamNameWhole)
     EditorWorld world(teams);
     LegEditor w(world.services);
     w.show();
-    for (int i : {0, 1}) {
-        choose(w.championshipTypeBox, w.championshipTypeBox->itemText(i));
+    for (ChampionshipType type : {ChampionshipType::League, ChampionshipType::KnockOut}) {
+        choose(w.championshipTypeBox,
+               type == ChampionshipType::League ? "League Championship" : "Knock Out Championship");
         QApplication::processEvents();
-        pickTeams(w, i, teams.mid(0, 1) + teams.mid(8));
-        for (QListWidget* list : {w.poolLists[i], w.championshipTeamLists[i]}) {
+        pickTeams(w, type, teams.mid(0, 1) + teams.mid(8));
+        const ChampionshipPanelControls& c = w.controls(type);
+        for (QListWidget* list : {c.poolList, c.championshipTeamList}) {
             SCOPED_TRACE(list->accessibleName().toStdString());
             const QList<QListWidgetItem*> found = list->findItems(longest, Qt::MatchExactly);
             if (found.isEmpty())
@@ -220,11 +224,11 @@ TEST(LegEditor, SizeButtonsLookAndReadAsFewerAndMoreTeams)
     EditorWorld world({"A"});
     LegEditor w(world.services);
     const auto picture = [](const QPushButton* b) { return b->icon().pixmap(16, 16).toImage(); };
-    const QImage halve = picture(w.halveSizeButton);
-    const QImage twice = picture(w.doubleSizeButton);
+    const QImage halve = picture(w.knockOut.halveSizeButton);
+    const QImage twice = picture(w.knockOut.doubleSizeButton);
     for (const QImage& image : {halve, twice}) {
-        EXPECT_NE(image, picture(w.intoChampionshipButtons[1]));
-        EXPECT_NE(image, picture(w.backToPoolButtons[1]));
+        EXPECT_NE(image, picture(w.knockOut.intoChampionshipButton));
+        EXPECT_NE(image, picture(w.knockOut.backToPoolButton));
     }
     EXPECT_NE(halve, twice);
     // A minus is one stroke across the middle, a plus adds one down it.
@@ -233,8 +237,8 @@ TEST(LegEditor, SizeButtonsLookAndReadAsFewerAndMoreTeams)
     };
     EXPECT_TRUE(inked(halve, 8, 8) && inked(halve, 4, 8) && !inked(halve, 8, 4));
     EXPECT_TRUE(inked(twice, 8, 8) && inked(twice, 4, 8) && inked(twice, 8, 4));
-    EXPECT_EQ(test::spokenName(w.halveSizeButton), "Halve the number of teams");
-    EXPECT_EQ(test::spokenName(w.doubleSizeButton), "Double the number of teams");
+    EXPECT_EQ(test::spokenName(w.knockOut.halveSizeButton), "Halve the number of teams");
+    EXPECT_EQ(test::spokenName(w.knockOut.doubleSizeButton), "Double the number of teams");
 }
 
 TEST(LegEditor, EscapeLeavesAndTabFollowsTheColumns)
@@ -247,19 +251,19 @@ TEST(LegEditor, EscapeLeavesAndTabFollowsTheColumns)
         if (f->isVisible() && (f->focusPolicy() & Qt::TabFocus))
             chain << f;
     const QList<QWidget*> expected{w.championshipTypeBox,
-                                   w.poolLists[0],
-                                   w.intoChampionshipButtons[0],
-                                   w.backToPoolButtons[0],
-                                   w.championshipTeamLists[0],
-                                   w.nameEdits[0],
-                                   w.homeTeamBox,
-                                   w.awayTeamBox,
-                                   w.addFixtureButton,
-                                   w.fixtureLists[0],
-                                   w.autoFixturesButtons[0],
-                                   w.savedChampionshipBoxes[0],
-                                   w.saveButtons[0],
-                                   w.deleteButtons[0]};
+                                   w.league.poolList,
+                                   w.league.intoChampionshipButton,
+                                   w.league.backToPoolButton,
+                                   w.league.championshipTeamList,
+                                   w.league.nameEdit,
+                                   w.league.homeTeamBox,
+                                   w.league.awayTeamBox,
+                                   w.league.addFixtureButton,
+                                   w.league.fixtureList,
+                                   w.league.autoFixturesButton,
+                                   w.league.savedChampionshipBox,
+                                   w.league.saveButton,
+                                   w.league.deleteButton};
     EXPECT_EQ(chain, expected);
 
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -280,12 +284,12 @@ TEST(LegEditor, EachCaptionKeyReachesItsBoxInThePanelShown)
     };
     const Case cases[] = {
         {Qt::Key_T, {w.championshipTypeBox, w.championshipTypeBox}},
-        {Qt::Key_E, {w.poolLists[0], w.poolLists[1]}},
-        {Qt::Key_U, {w.nameEdits[0], w.nameEdits[1]}},
-        {Qt::Key_H, {w.homeTeamBox, nullptr}},
-        {Qt::Key_W, {w.awayTeamBox, nullptr}},
-        {Qt::Key_I, {w.fixtureLists[0], w.fixtureLists[1]}},
-        {Qt::Key_O, {w.savedChampionshipBoxes[0], w.savedChampionshipBoxes[1]}},
+        {Qt::Key_E, {w.league.poolList, w.knockOut.poolList}},
+        {Qt::Key_U, {w.league.nameEdit, w.knockOut.nameEdit}},
+        {Qt::Key_H, {w.league.homeTeamBox, nullptr}},
+        {Qt::Key_W, {w.league.awayTeamBox, nullptr}},
+        {Qt::Key_I, {w.league.fixtureList, w.knockOut.fixtureList}},
+        {Qt::Key_O, {w.league.savedChampionshipBox, w.knockOut.savedChampionshipBox}},
     };
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i == 0 ? "league" : "knock-out");
@@ -309,26 +313,26 @@ TEST(LegEditor, EnterPressesTheFocusedButtonOnly)
     world.write("Leagues/Old.leg", {"Old", "2", "A", "B", "0"});
     world.write("Leagues/Older.leg", {"Older", "2", "A", "B", "0"});
     LegEditor w(world.services);
-    choose(w.savedChampionshipBoxes[0], "Old.leg");
-    ASSERT_TRUE(test::focusOn(w.autoFixturesButtons[0]));
+    choose(w.league.savedChampionshipBox, "Old.leg");
+    ASSERT_TRUE(test::focusOn(w.league.autoFixturesButton));
     test::typeKey(Qt::Key_Return);
-    EXPECT_EQ(w.fixtureLists[0]->count(), 2);
-    ASSERT_TRUE(test::focusOn(w.deleteButtons[0]));
+    EXPECT_EQ(w.league.fixtureList->count(), 2);
+    ASSERT_TRUE(test::focusOn(w.league.deleteButton));
     world.dialogs.answers = {Answer::No};
     test::typeKey(Qt::Key_Return);
     EXPECT_EQ(world.dialogs.texts(), QStringList{"Are you sure you want to remove Old.leg?"});
 
-    w.poolLists[0]->setCurrentRow(0);
+    w.league.poolList->setCurrentRow(0);
     for (QWidget* box : std::initializer_list<QWidget*>{
-             w.poolLists[0], w.championshipTeamLists[0], w.nameEdits[0], w.homeTeamBox,
-             w.fixtureLists[0], w.savedChampionshipBoxes[0]}) {
+             w.league.poolList, w.league.championshipTeamList, w.league.nameEdit,
+             w.league.homeTeamBox, w.league.fixtureList, w.league.savedChampionshipBox}) {
         ASSERT_TRUE(test::focusOn(box));
         test::typeKey(Qt::Key_Return);
         test::typeKey(Qt::Key_Enter);
     }
     EXPECT_EQ(world.dialogs.messages.size(), 1u);
-    EXPECT_EQ(texts(w.championshipTeamLists[0]), (QStringList{"A", "B"}));
-    EXPECT_EQ(w.fixtureLists[0]->count(), 2);
+    EXPECT_EQ(texts(w.league.championshipTeamList), (QStringList{"A", "B"}));
+    EXPECT_EQ(w.league.fixtureList->count(), 2);
     EXPECT_TRUE(QFile::exists(world.dir.filePath("Leagues/Old.leg")));
 }
 
