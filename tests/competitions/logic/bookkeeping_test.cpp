@@ -101,7 +101,7 @@ TEST(StoreResult, EachResultAddsToTheRowsOfItsTwoTeams)
     }
 }
 
-TEST(StoreLeagueResult, AddsOneBlockPerMatchAfterAnEmptyLine)
+TEST(StoreResult, AddsOneBlockPerMatchAfterAnEmptyLine)
 {
     Books w;
     w.league();
@@ -116,7 +116,7 @@ TEST(StoreLeagueResult, AddsOneBlockPerMatchAfterAnEmptyLine)
     EXPECT_EQ(lines[10], "Winner: Match Tied");
 }
 
-TEST(FileChanges, MarksTheFixtureByTheTeamsHandedOverAndReloads)
+TEST(StoreResult, MarksTheFixtureByTheTeamsHandedOverAndReloads)
 {
     Books w;
     w.league({{"NP", "Lions", "Tigers", ""}, {"NP", "Tigers", "Lions", ""}});
@@ -129,7 +129,7 @@ TEST(FileChanges, MarksTheFixtureByTheTeamsHandedOverAndReloads)
     EXPECT_EQ(w.reloads, QStringList{"Premier.leg"});
 }
 
-TEST(FileChanges, CarriesTheKnockOutWinnerToItsPlaceholderOnly)
+TEST(StoreResult, CarriesTheKnockOutWinnerToItsPlaceholderOnly)
 {
     struct Case {
         const char* name;
@@ -278,7 +278,7 @@ TEST(CompetitionBookkeeping, TheFirstFailureOfAMatchIsItsOnlyMessageAndStoresNot
     }
 }
 
-TEST(FileChanges, MakesUpNoCompetitionFileThatIsGone)
+TEST(StoreResult, MakesUpNoCompetitionFileThatIsGone)
 {
     for (const CompetitionMode mode : {CompetitionMode::League, CompetitionMode::KnockOut}) {
         Books w(mode);
