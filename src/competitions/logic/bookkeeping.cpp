@@ -109,10 +109,9 @@ struct TableChanges {
 TableChanges tableChanges(const MatchState& match)
 {
     const MatchOutcome& o = match.outcome;
-    // The outcome cannot say that a match was level (a draw leaves LoserGoals as it was, and a
-    // team may be named "Match Tied"), so that is the engine's own decision on the checked score;
-    // a draw gives both teams WinnerGoals. In a league the checked score is the final scoreboard,
-    // so it and the outcome's goals always agree.
+    // The outcome does not say whether the match was level (a draw leaves LoserGoals as it was),
+    // so that is the engine's own decision on the checked score, and a draw gives both teams
+    // WinnerGoals. A league match ends on the final scoreboard as checked, so the two agree.
     if (match.side[0].checkedScore == match.side[1].checkedScore) {
         const RowChange tie{0, 1, 0, o.WinnerGoals, o.WinnerGoals, 1};
         return {o.Winner, tie, o.Loser, tie};
