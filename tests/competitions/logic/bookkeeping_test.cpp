@@ -189,9 +189,17 @@ TEST(CompetitionBookkeeping, LeavesFilesItCannotUseAsTheyWere)
         QStringList{"Bears"} + zero + QStringList{"Lions"} + zero + QStringList{"Tigers"} + zero;
     QStringList badCounter = standings;
     badCounter[2] = "x";
+    // Each field of a record names its own line: Lions win 2-1, Tigers' record starts at line 17.
+    QStringList fullPoints = standings;
+    fullPoints[15] = "32767";
+    QStringList fullGoalsAgainst = standings;
+    fullGoalsAgainst[22] = "32766";
     const Case cases[] = {
         {"league file missing", ".rec", standings, "Premier.leg'", result},
         {"a counter that is no number", ".rec", badCounter, "line 3", result},
+        {"the winner's points at the file's limit", ".rec", fullPoints, "line 16", result},
+        {"the loser's goals against at the file's limit", ".rec", fullGoalsAgainst, "line 23",
+         result},
         {"a goals line that is no number", ".sco", {"Ann", "Lions", "two"}, "line 3", goal},
         {"a scorer cut short", ".sco", {"Ann", "Lions", "1", "Bob"}, "Premier.sco", goal},
         {"goals at the file's limit", ".sco", {"Ann", "Lions", "32767"}, "line 3", goal},
