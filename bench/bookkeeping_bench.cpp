@@ -135,10 +135,9 @@ void BM_BookkeepingOfOneResult(benchmark::State& state)
         for (const QStringList& goal : goals) {
             match.ScorerName = goal[0];
             match.ScorerTeam = goal[1];
-            books.StoreScorer(match);
+            books.storeScorer(match);
         }
-        books.StoreResult(match);
-        books.StoreLeagueResult(match); // ends with FileChanges
+        books.storeResult(match);
     }
     if (dialogs.messages != 0 || reloads != static_cast<int>(state.iterations()))
         state.SkipWithError("the bookkeeping did not store every result");

@@ -122,11 +122,9 @@ void storeResult(CompetitionBookkeeping& books, MatchState match)
     for (const auto& [player, team] : goals) {
         match.ScorerName = player;
         match.ScorerTeam = team;
-        books.StoreScorer(match);
+        books.storeScorer(match);
     }
-    if (match.mode == CompetitionMode::League)
-        books.StoreResult(match);
-    books.StoreLeagueResult(match); // ends with FileChanges
+    books.storeResult(match);
 }
 
 // The competition's numbers as its readers take them; nothing of a file that does not read.

@@ -82,8 +82,7 @@ TEST(Instant, NormalTimeRunsFrom0100To8959)
     EXPECT_EQ(rig.random.asked, (std::vector<int>{2, 3}));
     EXPECT_EQ(rig.random.reseeds, 2);
     // Each scorer is stored at once, before the result.
-    EXPECT_EQ(rig.books.kinds(),
-              (std::vector<Kind>{Kind::Scorer, Kind::Scorer, Kind::Result, Kind::LeagueResult}));
+    EXPECT_EQ(rig.books.kinds(), (std::vector<Kind>{Kind::Scorer, Kind::Scorer, Kind::Result}));
     EXPECT_EQ(rig.books.calls[0].scorerName, QStringLiteral("Egret"));
     EXPECT_EQ(rig.books.calls[0].scorerTeam, QStringLiteral("Blues"));
     EXPECT_EQ(rig.books.calls[0].summaryLines, 0);
@@ -185,8 +184,7 @@ TEST(Instant, GoallessExtraTimeGoesToTheShootOut)
     EXPECT_TRUE(s.scoreShifted);
     EXPECT_EQ(s.KickIndex, 0); // the instant shoot-out counts its own kicks
     // A level knock-out is stored once, as a shoot-out.
-    EXPECT_EQ(rig.books.kinds(),
-              (std::vector<Kind>{Kind::Scorer, Kind::Scorer, Kind::LeagueResult}));
+    EXPECT_EQ(rig.books.kinds(), (std::vector<Kind>{Kind::Scorer, Kind::Scorer, Kind::Result}));
     EXPECT_TRUE(rig.books.calls.back().outcome.ShootOutFlag);
     EXPECT_EQ(rig.books.calls.back().outcome.WinnerText, QStringLiteral("Reds"));
     EXPECT_FALSE(s.instantEnabled);

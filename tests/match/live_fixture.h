@@ -9,16 +9,14 @@ namespace tarnwick::test::live {
 
 // Remembers what the engine handed over, so a test can tell what was stored and when.
 struct StoredByMatch : MatchBookkeeping {
-    void StoreScorer(const MatchState& m) override
+    void storeScorer(const MatchState& m) override
     {
         scorers << m.ScorerName + QStringLiteral(" (") + m.ScorerTeam + QStringLiteral(")");
     }
-    void StoreResult(const MatchState&) override { ++results; }
-    void StoreLeagueResult(const MatchState&) override { ++leagueResults; }
+    void storeResult(const MatchState&) override { ++results; }
 
     QStringList scorers;
     int results = 0;
-    int leagueResults = 0;
 };
 
 // Ten outfield players "<name> O0".."O9" and six scorer candidates "<name> S0".."S5".

@@ -290,7 +290,6 @@ TEST_F(LiveMinute, ClosingDuringGoalPauseStopsTheMinuteAndStoresNothingMore)
 
     EXPECT_EQ(books.scorers, QStringList{"Reds S0 (Reds)"});
     EXPECT_EQ(books.results, 0);
-    EXPECT_EQ(books.leagueResults, 0);
     EXPECT_FALSE(st().resultShown);
     EXPECT_EQ(st().summary, QStringList{"90:00 >> Reds S0 (Reds)"});
     EXPECT_EQ(st().ball, (BallPosition{5090, 390}));

@@ -238,7 +238,7 @@ TEST_P(LiveGoldenGoal, EndsTheMatchAtTheGoal)
     EXPECT_FALSE(st().timerEnabled);
     EXPECT_FALSE(st().periodEnabled);
     EXPECT_TRUE(st().resultShown);
-    EXPECT_EQ(books.leagueResults, 1);
+    EXPECT_EQ(books.results, 1);
     EXPECT_EQ(st().ball, kCentreSpot);
     // The ball, foul and share draws are still taken after the cut.
     EXPECT_TRUE(random.script.empty());

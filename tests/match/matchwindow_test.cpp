@@ -32,9 +32,8 @@ namespace {
 using test::FakeWorld;
 
 struct CountingBookkeeping : MatchBookkeeping {
-    void StoreScorer(const MatchState&) override { ++scorers; }
-    void StoreResult(const MatchState&) override {}
-    void StoreLeagueResult(const MatchState&) override {}
+    void storeScorer(const MatchState&) override { ++scorers; }
+    void storeResult(const MatchState&) override {}
     int scorers = 0;
 };
 

@@ -9,7 +9,7 @@ namespace tarnwick::test {
 // Keeps what each bookkeeping call saw, in call order.
 class RecordingBookkeeping : public MatchBookkeeping {
 public:
-    enum class Kind { Scorer, Result, LeagueResult };
+    enum class Kind { Scorer, Result };
     struct Call {
         Kind kind;
         MatchOutcome outcome;
@@ -18,9 +18,8 @@ public:
         qsizetype summaryLines;
     };
 
-    void StoreScorer(const MatchState& m) override { record(Kind::Scorer, m); }
-    void StoreResult(const MatchState& m) override { record(Kind::Result, m); }
-    void StoreLeagueResult(const MatchState& m) override { record(Kind::LeagueResult, m); }
+    void storeScorer(const MatchState& m) override { record(Kind::Scorer, m); }
+    void storeResult(const MatchState& m) override { record(Kind::Result, m); }
 
     std::vector<Kind> kinds() const
     {

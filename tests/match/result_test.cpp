@@ -100,10 +100,10 @@ TEST(Result, ShowResultHandsOffByMode)
     const HandOffCase cases[] = {
         {CompetitionMode::Friendly, 2, 1, {}, {}},
         {CompetitionMode::Friendly, 1, 1, {}, {}},
-        // The standings see the outcome before the flag is cleared for the results file.
-        {CompetitionMode::League, 2, 1, {Kind::Result, Kind::LeagueResult}, {true, false}},
-        {CompetitionMode::League, 1, 1, {Kind::Result, Kind::LeagueResult}, {true, false}},
-        {CompetitionMode::KnockOut, 0, 1, {Kind::LeagueResult}, {false}},
+        // The flag a shoot-out may have left is cleared for the results file.
+        {CompetitionMode::League, 2, 1, {Kind::Result}, {false}},
+        {CompetitionMode::League, 1, 1, {Kind::Result}, {false}},
+        {CompetitionMode::KnockOut, 0, 1, {Kind::Result}, {false}},
         {CompetitionMode::KnockOut, 2, 2, {}, {}},
     };
     for (const HandOffCase& c : cases) {
@@ -171,7 +171,7 @@ TEST(Result, PenResultReportsTheShootOutAndStoresOnlyAKnockOut)
             EXPECT_EQ(rig.random.reseeds, c.toss >= 0 ? 1 : 0);
             const auto& calls = rig.books.calls;
             if (mode == CompetitionMode::KnockOut) {
-                ASSERT_EQ(rig.books.kinds(), std::vector<Kind>{Kind::LeagueResult});
+                ASSERT_EQ(rig.books.kinds(), std::vector<Kind>{Kind::Result});
                 EXPECT_TRUE(calls[0].outcome.ShootOutFlag);
                 EXPECT_EQ(calls[0].outcome.WinnerText, QString::fromUtf8(c.winnerText));
             } else {
@@ -195,7 +195,7 @@ TEST(Result, LevelKnockOutWonOnPenaltiesIsStoredOnceAsAShootOut)
     EXPECT_EQ(s.summary, (QStringList{QString(), QStringLiteral("Result:"),
                                       QStringLiteral("The match was tied at 2-2"),
                                       QStringLiteral("Blues %1 beats Reds %2 5-4 in PSO")}));
-    ASSERT_EQ(rig.books.kinds(), std::vector<Kind>{Kind::LeagueResult});
+    ASSERT_EQ(rig.books.kinds(), std::vector<Kind>{Kind::Result});
     const MatchOutcome& stored = rig.books.calls[0].outcome;
     EXPECT_TRUE(stored.ShootOutFlag);
     EXPECT_EQ(stored.WinnerText, QStringLiteral("Blues %1"));

@@ -71,10 +71,8 @@ TEST_P(MalformedCompanion, IsLeftAsItWasAndNamedWithItsLine)
     s.outcome = {"Lions", "Tigers", 1, 0, "Lions", false};
     s.ScorerName = "Ann";
     s.ScorerTeam = "Lions";
-    books.StoreScorer(s);
-    if (c.mode == CompetitionMode::League)
-        books.StoreResult(s);
-    books.StoreLeagueResult(s);
+    books.storeScorer(s);
+    books.storeResult(s);
 
     EXPECT_EQ(bytesOf(broken), before);
     const QString named = "'" + QDir::toNativeSeparators(broken) +

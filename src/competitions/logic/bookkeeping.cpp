@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <utility>
 
@@ -79,6 +81,144 @@ QStringView keep(QStringList& texts, QString text)
     return texts.constLast();
 }
 
+TextLines readExisting(const QString& path)
+{
+    if (!UnicodeTextFile::exists(path))
+        throw missingFile(path);
+    return TextLines::read(path);
+}
+
+// What one result adds to a team's row of the standings, besides the match played.
+struct RowChange {
+    int won = 0;
+    int tied = 0;
+    int lost = 0;
+    int goalsFor = 0;
+    int goalsAgainst = 0;
+    int points = 0;
+};
+
+// The changes of one result for the rows of its two teams.
+struct TableChanges {
+    QString winner;
+    RowChange winnerRow;
+    QString loser;
+    RowChange loserRow;
+};
+
+TableChanges tableChanges(const MatchState& match)
+{
+    const MatchOutcome& o = match.outcome;
+    // The outcome does not say whether the match was level (a draw leaves LoserGoals as it was),
+    // so that is the engine's own decision on the checked score, and a draw gives both teams
+    // WinnerGoals. A league match ends on the final scoreboard as checked, so the two agree.
+    if (match.side[0].checkedScore == match.side[1].checkedScore) {
+        const RowChange tie{0, 1, 0, o.WinnerGoals, o.WinnerGoals, 1};
+        return {o.Winner, tie, o.Loser, tie};
+    }
+    return {o.Winner,
+            {1, 0, 0, o.WinnerGoals, o.LoserGoals, 3},
+            o.Loser,
+            {0, 0, 1, o.LoserGoals, o.WinnerGoals, 0}};
+}
+
+// Adds a match to the record at `index` of the standings file; a number that would leave the
+// file's range names the line of its field.
+void addMatch(StandingsRecord& r, const RowChange& c, const QString& path, qsizetype index)
+{
+    // A record is its team's line followed by these fields, one a line, in this order.
+    const std::array<std::pair<int*, int>, 7> fields{{{&r.played, 1},
+                                                      {&r.won, c.won},
+                                                      {&r.tied, c.tied},
+                                                      {&r.lost, c.lost},
+                                                      {&r.goalsFor, c.goalsFor},
+                                                      {&r.goalsAgainst, c.goalsAgainst},
+                                                      {&r.points, c.points}}};
+    const int teamLine = static_cast<int>(8 * index + 1);
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        addTo(*fields[k].first, fields[k].second, path, teamLine + 1 + static_cast<int>(k));
+}
+
+// The standings with the result added to its two teams' rows. Standings not yet written start
+// from the league's teams.
+QByteArray standingsWithResult(const QString& path, const QList<QStringView>& league,
+                               const LeagueFileLayout& layout, const MatchState& match)
+{
+    StandingsFile standings;
+    if (UnicodeTextFile::exists(path)) {
+        standings = StandingsFile::read(path, layout.teams);
+    } else {
+        for (int i = 0; i < layout.teams; ++i) {
+            StandingsRecord fresh;
+            fresh.team = league[LeagueFileLayout::kFirstTeam + i].toString();
+            standings.records.append(fresh);
+        }
+    }
+    const TableChanges changes = tableChanges(match);
+    for (qsizetype i = 0; i < standings.records.size(); ++i) {
+        StandingsRecord& r = standings.records[i];
+        if (r.team == changes.winner)
+            addMatch(r, changes.winnerRow, path, i);
+        else if (r.team == changes.loser)
+            addMatch(r, changes.loserRow, path, i);
+    }
+    return UnicodeTextFile::encode(standings.lines());
+}
+
+// The results file with the match's block added after what is there.
+QByteArray resultsWithBlock(const QString& path, const MatchState& match)
+{
+    const FileLines file(path);
+    QList<QStringView> lines = file.lines();
+    // Blocks are appended after what is there; a broken file would shift them all.
+    checkResultsLayout(lines, path);
+    if (!lines.isEmpty())
+        lines << u"";
+    const QStringList block = CompetitionBookkeeping::resultBlock(match).lines();
+    for (const QString& line : block)
+        lines << line;
+    return UnicodeTextFile::encodeViews(lines);
+}
+
+// The league file with the match's fixture marked played, written as LeagueFile writes it: its
+// counts as numbers, nothing after the fixtures.
+QByteArray leagueWithFixturePlayed(const QList<QStringView>& in, const LeagueFileLayout& layout,
+                                   const MatchState& match)
+{
+    QStringList texts;
+    QList<QStringView> out = in.first(layout.end());
+    out[LeagueFileLayout::kFirstTeam - 1] = keep(texts, text(layout.teams));
+    out[layout.fixturesCountLine()] = keep(texts, text(layout.fixtures));
+    for (qsizetype i = layout.firstFixture(); i < layout.end(); i += 3)
+        if (in[i + 1] == match.Team1Name && in[i + 2] == match.Team2Name)
+            out[i] = PlayStatus::Played;
+    return UnicodeTextFile::encodeViews(out);
+}
+
+// The knock-out file with the match's fixture marked played and its winner carried on to the
+// fixture that waits for it.
+QByteArray knockOutWithResult(const QString& path, const MatchState& match)
+{
+    if (!UnicodeTextFile::exists(path))
+        throw missingFile(path);
+    KnockOutFile file = KnockOutFile::read(path);
+    for (FixtureRecord& r : file.fixtures) {
+        if (r.home == match.Team1Name && r.away == match.Team2Name) {
+            r.status = PlayStatus::Played;
+            r.winnerLine = match.outcome.WinnerText;
+        }
+    }
+    const QString placeholder = winnerPlaceholder(match.matchNumber);
+    const QString winner = CompetitionBookkeeping::winnerTeam(match);
+    for (FixtureRecord& r : file.fixtures) {
+        if (r.home == placeholder)
+            r.home = winner;
+        else if (r.away == placeholder)
+            r.away = winner;
+    }
+    return UnicodeTextFile::encode(file.lines());
+}
+
 } // namespace
 
 CompetitionBookkeeping::CompetitionBookkeeping(QString programFolder,
@@ -108,7 +248,6 @@ QString CompetitionBookkeeping::resultRecord() const
 
 void CompetitionBookkeeping::fail(const QString& message)
 {
-    m_result.clear();
     if (m_failed)
         return;
     m_failed = true;
@@ -118,21 +257,18 @@ void CompetitionBookkeeping::fail(const QString& message)
 void CompetitionBookkeeping::beginMatch()
 {
     m_failed = false;
-    m_result.clear();
 }
 
-bool CompetitionBookkeeping::completeEarlierResult()
+void CompetitionBookkeeping::completeEarlierResult()
 {
     try {
         completeCommit(resultRecord());
     } catch (const FileError& e) {
         fail(e.message());
-        return false;
     }
-    return true;
 }
 
-void CompetitionBookkeeping::StoreScorer(const MatchState& match)
+void CompetitionBookkeeping::storeScorer(const MatchState& match)
 {
     const CompetitionMode mode = m_competition.mode;
     if (mode == CompetitionMode::Friendly || m_failed)
@@ -169,73 +305,6 @@ void CompetitionBookkeeping::StoreScorer(const MatchState& match)
     }
 }
 
-void CompetitionBookkeeping::StoreResult(const MatchState& match)
-{
-    // The first step of a league's result; the commit in FileChanges is its last.
-    m_result.clear();
-    if (m_competition.mode != CompetitionMode::League || m_failed || !completeEarlierResult())
-        return;
-    const std::optional<QString> leaguePath =
-        filePath(CompetitionMode::League, CompetitionExtension::League);
-    const std::optional<QString> standingsPath =
-        leaguePath ? filePath(CompetitionMode::League, CompetitionExtension::Standings)
-                   : std::nullopt;
-    if (!standingsPath)
-        return;
-    try {
-        // Without its league there is no team list: the standings stay as they are.
-        if (!UnicodeTextFile::exists(*leaguePath))
-            throw missingFile(*leaguePath);
-        const TextLines league = TextLines::read(*leaguePath);
-        const int teams = leagueFileLayout(league.lines(), *leaguePath).teams;
-        StandingsFile standings;
-        if (UnicodeTextFile::exists(*standingsPath)) {
-            standings = StandingsFile::read(*standingsPath, teams);
-        } else {
-            for (int i = 0; i < teams; ++i) {
-                StandingsRecord fresh;
-                fresh.team = league.lines()[LeagueFileLayout::kFirstTeam + i].toString();
-                standings.records.append(fresh);
-            }
-        }
-
-        const MatchOutcome& o = match.outcome;
-        const bool level = match.side[0].checkedScore == match.side[1].checkedScore;
-        for (qsizetype i = 0; i < standings.records.size(); ++i) {
-            StandingsRecord& r = standings.records[i];
-            const int line = static_cast<int>(8 * i + 1);
-            int goalsFor = 0;
-            int goalsAgainst = 0;
-            int won = 0, tied = 0, lost = 0, points = 0;
-            if (level && (r.team == o.Winner || r.team == o.Loser)) {
-                goalsFor = goalsAgainst = o.WinnerGoals;
-                tied = points = 1;
-            } else if (!level && r.team == o.Winner) {
-                goalsFor = o.WinnerGoals;
-                goalsAgainst = o.LoserGoals;
-                won = 1;
-                points = 3;
-            } else if (!level && r.team == o.Loser) {
-                goalsFor = o.LoserGoals;
-                goalsAgainst = o.WinnerGoals;
-                lost = 1;
-            } else {
-                continue;
-            }
-            addTo(r.played, 1, *standingsPath, line + 1);
-            addTo(r.won, won, *standingsPath, line + 2);
-            addTo(r.tied, tied, *standingsPath, line + 3);
-            addTo(r.lost, lost, *standingsPath, line + 4);
-            addTo(r.goalsFor, goalsFor, *standingsPath, line + 5);
-            addTo(r.goalsAgainst, goalsAgainst, *standingsPath, line + 6);
-            addTo(r.points, points, *standingsPath, line + 7);
-        }
-        m_result.append({*standingsPath, UnicodeTextFile::encode(standings.lines())});
-    } catch (const FileError& e) {
-        fail(e.message());
-    }
-}
-
 ResultBlock CompetitionBookkeeping::resultBlock(const MatchState& match)
 {
     const MatchSide& one = match.side[0];
@@ -262,85 +331,78 @@ QString CompetitionBookkeeping::winnerTeam(const MatchState& match)
     return toss ? winner.chopped(kByToss.size()) : winner;
 }
 
-void CompetitionBookkeeping::StoreLeagueResult(const MatchState& match)
+void CompetitionBookkeeping::storeResult(const MatchState& match)
 {
-    if (m_competition.mode == CompetitionMode::Friendly || m_failed || !completeEarlierResult())
+    const CompetitionMode mode = m_competition.mode;
+    if (mode == CompetitionMode::Friendly || m_failed)
         return;
-    const std::optional<QString> path = filePath(m_competition.mode, CompetitionExtension::Results);
-    if (!path)
+    completeEarlierResult();
+    if (m_failed)
         return;
+    if (mode == CompetitionMode::League)
+        storeLeagueResult(match);
+    else
+        storeKnockOutResult(match);
+}
+
+void CompetitionBookkeeping::storeLeagueResult(const MatchState& match)
+{
+    const std::optional<QString> leaguePath =
+        filePath(CompetitionMode::League, CompetitionExtension::League);
+    const std::optional<QString> standingsPath =
+        filePath(CompetitionMode::League, CompetitionExtension::Standings);
+    const std::optional<QString> resultsPath =
+        filePath(CompetitionMode::League, CompetitionExtension::Results);
+    if (!leaguePath || !standingsPath || !resultsPath)
+        return;
+    QList<FileReplacement> files;
     try {
-        const FileLines file(*path);
-        QList<QStringView> lines = file.lines();
-        // Blocks are appended after what is there; a broken file would shift them all.
-        checkResultsLayout(lines, *path);
-        if (!lines.isEmpty())
-            lines << u"";
-        const QStringList block = resultBlock(match).lines();
-        for (const QString& line : block)
-            lines << line;
-        m_result.append({*path, UnicodeTextFile::encodeViews(lines)});
+        // Without its league there is no team list: nothing of the result is stored.
+        const TextLines league = readExisting(*leaguePath);
+        const LeagueFileLayout layout = leagueFileLayout(league.lines(), *leaguePath);
+        files.append(
+            {*standingsPath, standingsWithResult(*standingsPath, league.lines(), layout, match)});
+        files.append({*resultsPath, resultsWithBlock(*resultsPath, match)});
+        files.append({*leaguePath, leagueWithFixturePlayed(league.lines(), layout, match)});
     } catch (const FileError& e) {
         fail(e.message());
         return;
     }
-    FileChanges(match);
+    commitResult(files, CompetitionExtension::League);
 }
 
-void CompetitionBookkeeping::FileChanges(const MatchState& match)
+void CompetitionBookkeeping::storeKnockOutResult(const MatchState& match)
 {
-    const CompetitionMode mode = m_competition.mode;
-    // Whatever happens below, what is kept belongs to this result only.
-    QList<FileReplacement> files = std::exchange(m_result, {});
-    if (mode == CompetitionMode::Friendly || m_failed)
+    const std::optional<QString> resultsPath =
+        filePath(CompetitionMode::KnockOut, CompetitionExtension::Results);
+    const std::optional<QString> knockOutPath =
+        filePath(CompetitionMode::KnockOut, CompetitionExtension::KnockOut);
+    if (!resultsPath || !knockOutPath)
         return;
-    const bool knockOut = mode == CompetitionMode::KnockOut;
-    const QString& extension =
-        knockOut ? CompetitionExtension::KnockOut : CompetitionExtension::League;
-    const std::optional<QString> path = filePath(mode, extension);
-    if (!path)
-        return;
+    QList<FileReplacement> files;
     try {
-        if (!UnicodeTextFile::exists(*path))
-            throw missingFile(*path);
-        if (knockOut) {
-            KnockOutFile file = KnockOutFile::read(*path);
-            const QString placeholder = winnerPlaceholder(match.matchNumber);
-            const QString winner = winnerTeam(match);
-            for (FixtureRecord& r : file.fixtures) {
-                if (r.home == match.Team1Name && r.away == match.Team2Name) {
-                    r.status = PlayStatus::Played;
-                    r.winnerLine = match.outcome.WinnerText;
-                }
-                if (r.home == placeholder)
-                    r.home = winner;
-                else if (r.away == placeholder)
-                    r.away = winner;
-            }
-            files.append({*path, UnicodeTextFile::encode(file.lines())});
-        } else {
-            // Written as LeagueFile writes it: its counts as numbers, nothing after the fixtures.
-            const TextLines file = TextLines::read(*path);
-            const QList<QStringView>& in = file.lines();
-            const LeagueFileLayout layout = leagueFileLayout(in, *path);
-            QStringList texts;
-            QList<QStringView> out = in.first(layout.end());
-            out[LeagueFileLayout::kFirstTeam - 1] = keep(texts, text(layout.teams));
-            out[layout.fixturesCountLine()] = keep(texts, text(layout.fixtures));
-            for (qsizetype i = layout.firstFixture(); i < layout.end(); i += 3)
-                if (in[i + 1] == match.Team1Name && in[i + 2] == match.Team2Name)
-                    out[i] = PlayStatus::Played;
-            files.append({*path, UnicodeTextFile::encodeViews(out)});
-        }
+        files.append({*resultsPath, resultsWithBlock(*resultsPath, match)});
+        files.append({*knockOutPath, knockOutWithResult(*knockOutPath, match)});
+    } catch (const FileError& e) {
+        fail(e.message());
+        return;
+    }
+    commitResult(files, CompetitionExtension::KnockOut);
+}
+
+void CompetitionBookkeeping::commitResult(const QList<FileReplacement>& files,
+                                          const QString& extension)
+{
+    bool stored = true;
+    try {
         commitFiles(resultRecord(), files, m_commitObserver);
     } catch (const FileError& e) {
         fail(e.message());
         // Without a record nothing was stored. With one the result is stored, and the dialog's
         // load completes it, so that its fixture is not offered again.
-        if (!QFileInfo::exists(resultRecord()))
-            return;
+        stored = QFileInfo::exists(resultRecord());
     }
-    if (m_reload)
+    if (stored && m_reload)
         m_reload(m_competition.name + extension);
 }
 

@@ -31,15 +31,12 @@ public:
     CompetitionBookkeeping(QString programFolder, const CompetitionState& competition,
                            Dialogs& dialogs, PlayDialogReload reload = {});
 
-    void StoreScorer(const MatchState& match) override;
-    // A league's standings with the result applied, kept for the commit in FileChanges.
-    void StoreResult(const MatchState& match) override;
-    // The results file with the result's block added, kept for the commit in FileChanges.
-    void StoreLeagueResult(const MatchState& match) override;
-    // The fixture marked played, then the commit of every file of the result, then the reload.
-    void FileChanges(const MatchState& match);
+    void storeScorer(const MatchState& match) override;
+    // Every file the result changes, rewritten in one commit; a league and a knock-out each
+    // change their own.
+    void storeResult(const MatchState& match) override;
 
-    // Forgets what an earlier match left: its failure and whatever of it was not committed.
+    // Forgets the failure of an earlier match.
     void beginMatch();
     // Whether storing failed since beginMatch(): it was reported, and nothing more of the match
     // was stored.
@@ -58,13 +55,18 @@ private:
     // Reports the first failure of the match; later ones add nothing.
     void fail(const QString& message);
     // A result that a stop cut short is completed before this one reads its files.
-    bool completeEarlierResult();
+    void completeEarlierResult();
+    // Standings, results and the fixture marked played.
+    void storeLeagueResult(const MatchState& match);
+    // Results, and the fixture marked played with its winner carried on.
+    void storeKnockOutResult(const MatchState& match);
+    // Commits the files of one result, then has the play dialog read its file again.
+    void commitResult(const QList<FileReplacement>& files, const QString& extension);
 
     QString m_programFolder;
     const CompetitionState& m_competition;
     Dialogs& m_dialogs;
     PlayDialogReload m_reload;
-    QList<FileReplacement> m_result; // the result's files until FileChanges commits them
     bool m_failed = false;
     CommitObserver m_commitObserver;
 };

@@ -57,7 +57,7 @@ void MatchEngine::drawAndStoreScorer(const QString& team)
     s.SummaryLine =
         s.MatchClock + QStringLiteral(" >> ") + s.ScorerName + QStringLiteral(" (") + team + u')';
     s.ScorerTeam = team;
-    m_bookkeeping.StoreScorer(s);
+    m_bookkeeping.storeScorer(s);
 }
 
 void MatchEngine::say(const QString& line)

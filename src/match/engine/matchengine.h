@@ -12,22 +12,22 @@ class Random;
 class Sound;
 class Clock;
 
-// What the end of a match hands to the competition bookkeeping. Each call reads the state as it
-// stands at that moment (outcome, displayed names and goals, shoot-out goals, venue, attendance,
-// match number). The friendly needs none; the competitions fill it in.
+// What a match hands to the competition bookkeeping. Each call reads the state as it stands at
+// that moment (outcome, displayed names and goals, shoot-out goals, venue, attendance, match
+// number). The friendly needs none; the competitions fill it in.
 class MatchBookkeeping {
 public:
     virtual ~MatchBookkeeping() = default;
-    virtual void StoreScorer(const MatchState& match) = 0;
-    virtual void StoreResult(const MatchState& match) = 0;
-    virtual void StoreLeagueResult(const MatchState& match) = 0;
+    // Each goal as it is scored: ScorerName and ScorerTeam.
+    virtual void storeScorer(const MatchState& match) = 0;
+    // A competition match's result, once, when it is decided.
+    virtual void storeResult(const MatchState& match) = 0;
 };
 
 class NoBookkeeping : public MatchBookkeeping {
 public:
-    void StoreScorer(const MatchState&) override {}
-    void StoreResult(const MatchState&) override {}
-    void StoreLeagueResult(const MatchState&) override {}
+    void storeScorer(const MatchState&) override {}
+    void storeResult(const MatchState&) override {}
 };
 
 // What the match window is set up from.

@@ -62,15 +62,14 @@ void MatchEngine::recordResult()
     case CompetitionMode::Friendly:
         break;
     case CompetitionMode::League:
-        m_bookkeeping.StoreResult(s);
         s.outcome.ShootOutFlag = false;
-        m_bookkeeping.StoreLeagueResult(s);
+        m_bookkeeping.storeResult(s);
         break;
     case CompetitionMode::KnockOut:
         // A level knock-out is stored by the shoot-out that follows.
         if (one.goals != two.goals) {
             s.outcome.ShootOutFlag = false;
-            m_bookkeeping.StoreLeagueResult(s);
+            m_bookkeeping.storeResult(s);
         }
         break;
     }
@@ -105,7 +104,7 @@ void MatchEngine::recordShootOutResult()
 
     if (s.mode == CompetitionMode::KnockOut) {
         s.outcome.ShootOutFlag = true;
-        m_bookkeeping.StoreLeagueResult(s);
+        m_bookkeeping.storeResult(s);
     }
 }
 

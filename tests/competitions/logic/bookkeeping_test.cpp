@@ -101,7 +101,7 @@ TEST(StoreResult, EachResultAddsToTheRowsOfItsTwoTeams)
     }
 }
 
-TEST(StoreLeagueResult, AddsOneBlockPerMatchAfterAnEmptyLine)
+TEST(StoreResult, AddsOneBlockPerMatchAfterAnEmptyLine)
 {
     Books w;
     w.league();
@@ -116,7 +116,7 @@ TEST(StoreLeagueResult, AddsOneBlockPerMatchAfterAnEmptyLine)
     EXPECT_EQ(lines[10], "Winner: Match Tied");
 }
 
-TEST(FileChanges, MarksTheFixtureByTheTeamsHandedOverAndReloads)
+TEST(StoreResult, MarksTheFixtureByTheTeamsHandedOverAndReloads)
 {
     Books w;
     w.league({{"NP", "Lions", "Tigers", ""}, {"NP", "Tigers", "Lions", ""}});
@@ -129,7 +129,7 @@ TEST(FileChanges, MarksTheFixtureByTheTeamsHandedOverAndReloads)
     EXPECT_EQ(w.reloads, QStringList{"Premier.leg"});
 }
 
-TEST(FileChanges, CarriesTheKnockOutWinnerToItsPlaceholderOnly)
+TEST(StoreResult, CarriesTheKnockOutWinnerToItsPlaceholderOnly)
 {
     struct Case {
         const char* name;
@@ -189,9 +189,17 @@ TEST(CompetitionBookkeeping, LeavesFilesItCannotUseAsTheyWere)
         QStringList{"Bears"} + zero + QStringList{"Lions"} + zero + QStringList{"Tigers"} + zero;
     QStringList badCounter = standings;
     badCounter[2] = "x";
+    // Each field of a record names its own line: Lions win 2-1, Tigers' record starts at line 17.
+    QStringList fullPoints = standings;
+    fullPoints[15] = "32767";
+    QStringList fullGoalsAgainst = standings;
+    fullGoalsAgainst[22] = "32766";
     const Case cases[] = {
         {"league file missing", ".rec", standings, "Premier.leg'", result},
         {"a counter that is no number", ".rec", badCounter, "line 3", result},
+        {"the winner's points at the file's limit", ".rec", fullPoints, "line 16", result},
+        {"the loser's goals against at the file's limit", ".rec", fullGoalsAgainst, "line 23",
+         result},
         {"a goals line that is no number", ".sco", {"Ann", "Lions", "two"}, "line 3", goal},
         {"a scorer cut short", ".sco", {"Ann", "Lions", "1", "Bob"}, "Premier.sco", goal},
         {"goals at the file's limit", ".sco", {"Ann", "Lions", "32767"}, "line 3", goal},
@@ -278,7 +286,7 @@ TEST(CompetitionBookkeeping, TheFirstFailureOfAMatchIsItsOnlyMessageAndStoresNot
     }
 }
 
-TEST(FileChanges, MakesUpNoCompetitionFileThatIsGone)
+TEST(StoreResult, MakesUpNoCompetitionFileThatIsGone)
 {
     for (const CompetitionMode mode : {CompetitionMode::League, CompetitionMode::KnockOut}) {
         Books w(mode);

@@ -58,7 +58,7 @@ struct BookkeepingWorld {
         MatchState s;
         s.ScorerName = player;
         s.ScorerTeam = team;
-        books.StoreScorer(s);
+        books.storeScorer(s);
     }
 
     QString folder;
