@@ -2,6 +2,7 @@
 
 #include "data/defaultworld.h"
 #include "platform/fileerror.h"
+#include "platform/programlock.h"
 
 #include <QDir>
 
@@ -15,6 +16,19 @@ int main(int argc, char* argv[])
     }
     const QString world = QString::fromLocal8Bit(argv[1]);
     const QString program = QString::fromLocal8Bit(argv[2]);
+    // A copy of the program running from the folder is its one writer; the next build writes the
+    // world if it is still wanted then.
+    QDir().mkpath(program);
+    const auto lock = tarnwick::lockProgramFolder(program);
+    if (const auto* refusal = std::get_if<tarnwick::LockRefusal>(&lock)) {
+        if (!refusal->heldByAnother) {
+            std::fprintf(stderr, "%s\n", qPrintable(refusal->message));
+            return 1;
+        }
+        std::printf("default world: not written to %s: %s\n",
+                    qPrintable(QDir::toNativeSeparators(program)), qPrintable(refusal->message));
+        return 0;
+    }
     try {
         const int written = tarnwick::DefaultWorld::write(world, program);
         std::printf("default world: %d file(s) written to %s\n", written,

@@ -33,8 +33,8 @@ int runProgram(const QString& programFolder, Dialogs& dialogs)
     // Before any window: opening a competition completes an interrupted result, which only the
     // copy holding the folder may do.
     const auto lock = lockProgramFolder(programFolder);
-    if (const auto* refusal = std::get_if<QString>(&lock)) {
-        dialogs.message(*refusal, MessageStyle::Exclamation);
+    if (const auto* refusal = std::get_if<LockRefusal>(&lock)) {
+        dialogs.message(refusal->message, MessageStyle::Exclamation);
         return 1;
     }
 

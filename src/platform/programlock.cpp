@@ -12,7 +12,8 @@ QString programLockPath(const QString& programFolder)
     return QDir(programFolder).filePath(QStringLiteral(".tarnwick.lock"));
 }
 
-std::variant<std::unique_ptr<QLockFile>, QString> lockProgramFolder(const QString& programFolder)
+std::variant<std::unique_ptr<QLockFile>, LockRefusal>
+lockProgramFolder(const QString& programFolder)
 {
     auto lock = std::make_unique<QLockFile>(programLockPath(programFolder));
     // Held for the program's life, so age says nothing: only a holder that is gone makes it stale.
@@ -20,11 +21,13 @@ std::variant<std::unique_ptr<QLockFile>, QString> lockProgramFolder(const QStrin
     if (lock->tryLock())
         return lock;
     if (lock->error() == QLockFile::LockFailedError)
-        return QStringLiteral("%1 is already running from this folder.").arg(ProgramInfo::title());
+        return LockRefusal{
+            true,
+            QStringLiteral("%1 is already running from this folder.").arg(ProgramInfo::title())};
     const QString reason = lock->error() == QLockFile::PermissionError
                                ? QStringLiteral("it cannot be created (permission denied)")
                                : QStringLiteral("it cannot be created");
-    return FileError(lock->fileName(), 0, reason).message();
+    return LockRefusal{false, FileError(lock->fileName(), 0, reason).message()};
 }
 
 } // namespace tarnwick

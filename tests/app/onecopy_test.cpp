@@ -118,6 +118,30 @@ TEST(OneCopyPerFolder, ASecondCopySaysSoAndTouchesNothingAKilledOneKeepsNobodyOu
     expectKeepsRunning(*start(TARNWICK_LAUNCHER, {folder.path()}));
 }
 
+// The build's world writer is a writer too: while a copy runs from the folder it leaves it alone,
+// and the next build writes the world.
+TEST(OneCopyPerFolder, TheWorldWaitsForTheCopyRunningFromTheFolder)
+{
+    QTemporaryDir folder;
+    const auto writeWorld = [&folder] {
+        auto writer = start(TARNWICK_WORLDGEN, {TARNWICK_WORLD_DIR, folder.path()});
+        EXPECT_TRUE(writer->waitForFinished(10000));
+        EXPECT_EQ(writer->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+    };
+    {
+        auto running = lockProgramFolder(folder.path());
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<QLockFile>>(running));
+        writeWorld();
+        const std::map<QString, QByteArray> untouched = everything(folder.path());
+        ASSERT_EQ(untouched.size(), 1u);
+        EXPECT_EQ(untouched.begin()->first, QFileInfo(programLockPath(folder.path())).fileName());
+    }
+    writeWorld();
+    EXPECT_TRUE(QFileInfo(folder.filePath("stadiums.twk")).isFile());
+    EXPECT_TRUE(QFileInfo(folder.filePath("Teams")).isDir());
+}
+
 TEST(OneCopyPerFolder, AFolderThatTakesNoLockFileIsNamedInTheMessage)
 {
     QTemporaryDir folder;
@@ -125,8 +149,9 @@ TEST(OneCopyPerFolder, AFolderThatTakesNoLockFileIsNamedInTheMessage)
     if (!readOnly.holds())
         GTEST_SKIP() << "this user writes every folder";
     const auto lock = lockProgramFolder(folder.path());
-    ASSERT_TRUE(std::holds_alternative<QString>(lock));
-    EXPECT_EQ(std::get<QString>(lock),
+    ASSERT_TRUE(std::holds_alternative<LockRefusal>(lock));
+    EXPECT_FALSE(std::get<LockRefusal>(lock).heldByAnother);
+    EXPECT_EQ(std::get<LockRefusal>(lock).message,
               "The file '" + QDir::toNativeSeparators(programLockPath(folder.path())) +
                   "' cannot be used: it cannot be created (permission denied).");
 }
