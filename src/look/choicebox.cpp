@@ -76,7 +76,8 @@ public:
             box()->showPopup();
     }
 
-    // The read-only text: the choice shown, with no caret and no selection.
+    // The read-only text: the choice shown, all of it selected, with the caret at its start. A
+    // screen reader speaks a text inserted over a selection, so a new choice is heard.
     QString text(int startOffset, int endOffset) const override
     {
         const QString choice = shown();
@@ -87,12 +88,12 @@ public:
         return choice.mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(shown().size()); }
-    void selection(int, int* startOffset, int* endOffset) const override
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
     {
         *startOffset = 0;
-        *endOffset = 0;
+        *endOffset = selectionIndex == 0 ? characterCount() : 0;
     }
-    int selectionCount() const override { return 0; }
+    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
@@ -134,6 +135,16 @@ ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent)
         return true;
     }();
     Q_UNUSED(installed);
+
+    // Qt tells only that the name changed, which a screen reader does not speak for a combo box;
+    // the new choice as inserted text is. An open list speaks its own items, and an editable
+    // box's line edit tells its own changes.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (isEditable() || view()->isVisible() || currentText().isEmpty())
+            return;
+        QAccessibleTextInsertEvent inserted(this, 0, currentText());
+        QAccessible::updateAccessibility(&inserted);
+    });
 }
 
 } // namespace tarnwick
