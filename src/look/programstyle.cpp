@@ -29,6 +29,24 @@ void drawFieldBorder(QPainter* painter, const QRect& rect)
     painter->restore();
 }
 
+// Over Fusion's own box or ring, on the same shape: the square of a check box, the circle of a
+// radio button.
+void drawIndicatorOutline(QPainter* painter, const QRect& rect, bool ring)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(kFieldBorder);
+    painter->setBrush(Qt::NoBrush);
+    if (ring) {
+        const qreal radius = (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1;
+        painter->drawEllipse(QPointF(rect.center() + QPoint(1, 1)), radius, radius);
+    } else {
+        painter->translate(0.5, 0.5);
+        painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+    painter->restore();
+}
+
 // The selection colour on a light ground, its text colour on the selection itself.
 QColor focusFrameColour(const QStyleOption& option)
 {
@@ -76,6 +94,14 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         painter->setBrush(Qt::NoBrush);
         painter->drawRoundedRect(option->rect.adjusted(0, 0, -1, -1), 1, 1);
         painter->restore();
+        return;
+    case PE_IndicatorCheckBox:
+    case PE_IndicatorRadioButton:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // Keyboard focus keeps Fusion's highlighted outline.
+        if ((option->state & State_Enabled) &&
+            !((option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange)))
+            drawIndicatorOutline(painter, option->rect, element == PE_IndicatorRadioButton);
         return;
     case PE_FrameLineEdit:
         QProxyStyle::drawPrimitive(element, option, painter, widget);

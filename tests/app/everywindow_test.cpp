@@ -36,6 +36,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -466,6 +467,49 @@ TEST(EveryWindow, EveryBoxBorderStandsOutAtThreeToOne)
         }
     });
     EXPECT_GT(boxes, 20);
+}
+
+// The box of a check box and the ring of a radio button stand out at 3:1 from the window around
+// them and from their own fill, measured on the darkest pixel of the left edge's middle row.
+TEST(EveryWindow, EveryCheckBoxAndRadioButtonStandsOutAtThreeToOne)
+{
+    ProgramWorld world;
+    int indicators = 0;
+    visitEveryWindow(world, [&indicators](const QString& name, QWidget& window) {
+        const QImage shown = test::renderedLarge(window);
+        for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+            const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+            if (!radio && !qobject_cast<QCheckBox*>(b))
+                continue;
+            if (!b->isVisibleTo(&window) || !b->isEnabled() || b->hasFocus())
+                continue;
+            ++indicators;
+            QStyleOptionButton option;
+            option.initFrom(b);
+            const QRect box = b->style()
+                                  ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
+                                                         : QStyle::SE_CheckBoxIndicator,
+                                                   &option, b)
+                                  .translated(b->mapTo(&window, QPoint(0, 0)));
+            const int row = box.top() + box.height() / 2;
+            QColor edge = Qt::white;
+            for (int x = box.left() * test::kRenderScale; x < (box.left() + 3) * test::kRenderScale;
+                 ++x)
+                if (const QColor c(shown.pixel(x, row * test::kRenderScale + 1));
+                    c.lightnessF() < edge.lightnessF())
+                    edge = c;
+            const QColor outside = pixelAt(shown, QPoint(box.left() - 1, row));
+            const QColor fill = b->palette().color(QPalette::Base);
+            const std::string what = name.toStdString() + ", " + b->text().toStdString();
+            EXPECT_GE(test::contrastRatio(edge, outside), 3.0)
+                << what << ": " << edge.name().toStdString() << " beside "
+                << outside.name().toStdString();
+            EXPECT_GE(test::contrastRatio(edge, fill), 3.0)
+                << what << ": " << edge.name().toStdString() << " around "
+                << fill.name().toStdString();
+        }
+    });
+    EXPECT_GT(indicators, 3);
 }
 
 // A pixel that a change of state drew anew: what it shows, and what it showed before.
